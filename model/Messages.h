@@ -1,0 +1,26 @@
+// Every text that the program shows in a message box or an error box, in
+// one place so that the window layer, the command-line tool and the tests
+// agree byte for byte.
+#pragma once
+
+namespace tessmar::msg {
+
+inline constexpr const char *kNotANumberFormat = "'%s' は浮動小数点数ではありません";
+inline constexpr const char *kInvalidOp = "不正な浮動小数点数演算命令";
+inline constexpr const char *kZeroDivide = "0 による浮動小数点数除算";
+inline constexpr const char *kOverflow = "浮動小数点数のオーバーフロー";
+
+inline constexpr const char *kCaptionMessage = "メッセージ";
+inline constexpr const char *kCaptionWarning = "警告";
+inline constexpr const char *kCaptionFileError = "いや～ん";
+
+inline constexpr const char *kDiscardQuestion = "先程のデータが消えますがよろしいですか？";
+inline constexpr const char *kBadTemperatureOrder = "温度設定が間違っています。";
+inline constexpr const char *kNegativeTemperature = "絶対温度にマイナスはありません。";
+inline constexpr const char *kTooManyPoints = "計算点数が多すぎます。";
+inline constexpr const char *kNoData = "データがありません。";
+inline constexpr const char *kOutOfRange = "パラメータの範囲外です。";
+inline constexpr const char *kFileError = "ファイルが開けませんでした。";
+inline constexpr const char *kDataEndsEarly = "データが途中で終わっています。";
+
+} // namespace tessmar::msg

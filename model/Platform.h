@@ -1,0 +1,57 @@
+// What the handlers need of the windows. The Qt window layer, the
+// command-line tool and the tests each provide one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tessmar {
+
+// Message box flags and answers, with the values of the Win32 constants
+// that the message table is written in.
+enum MessageFlags : unsigned {
+    kMbOk = 0x0,
+    kMbYesNo = 0x4,
+    kMbIconError = 0x10,
+};
+enum MessageAnswer : int { kIdOk = 1, kIdYes = 6, kIdNo = 7 };
+
+// The three charts' series: 1 Fermi level, 2 electron density, 3 hole density.
+enum class Series { EF = 1, N = 2, P = 3 };
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Edit1..Edit11 (reading) and Edit1..Edit10 (writing).
+    virtual std::string EditText(int edit) = 0;
+    virtual void SetEditText(int edit, const std::string &text) = 0;
+
+    // The step list: text of the chosen entry ("" when none) and its index (-1 when none).
+    virtual std::string ComboText() = 0;
+    virtual int ComboIndex() = 0;
+    virtual void SetComboIndex(int index) = 0;
+
+    virtual void AddPoint(Series series, double x, double y) = 0;
+    virtual void ClearSeries(Series series) = 0;
+
+    // Memo2, the readout table.
+    virtual void ClearMemo() = 0;
+    virtual void AppendMemoLine(const std::string &line) = 0;
+
+    // A modal box owned by the main window; returns the pressed button's code.
+    virtual int MessageBox(const std::string &text, const std::string &caption,
+                           unsigned flags) = 0;
+
+    // The progress window.
+    virtual void SetProgressMax(int max) = 0;
+    virtual void SetProgressPosition(int position) = 0;
+    virtual void ShowProgress() = 0;
+    virtual void HideProgress() = 0;
+
+    // The file dialogs: the chosen path, or nothing when cancelled.
+    virtual std::optional<std::string> RunOpenDialog() = 0;
+    virtual std::optional<std::string> RunSaveDialog() = 0;
+};
+
+} // namespace tessmar

@@ -1,0 +1,16 @@
+// Replacing a file only once its new contents are safely on disk.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessmar {
+
+// Writes bytes to a temporary file in the target's folder, flushes and
+// syncs it, and renames it over the target. Returns false, leaving whatever
+// was at the target untouched and no temporary file behind, when any step
+// fails. A symbolic link at the target is followed, so the file it points
+// to is replaced and the link kept.
+bool WriteFileAtomically(const std::string &path, std::string_view bytes);
+
+} // namespace tessmar

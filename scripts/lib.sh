@@ -1,0 +1,38 @@
+# Shared by scripts/run, scripts/test and the other scripts: where things
+# are, and installing the Debian packages that are missing.
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${TESSMAR_BUILD_DIR:-$ROOT/build}"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_packages() {
+    local missing=()
+    local name
+    while read -r name; do
+        case "$name" in ''|'#'*) continue ;; esac
+        if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$name")
+        fi
+    done < "$ROOT/scripts/packages.txt"
+    if [ "${#missing[@]}" -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    fi
+    # The locale tests compare output under a German locale with that under C.
+    if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
+        if [ -f /etc/locale.gen ]; then
+            as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+            grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+            as_root locale-gen >/dev/null || true
+        fi
+    fi
+}
+
+configure_and_build() {
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$BUILD" -j "$JOBS"
+}
