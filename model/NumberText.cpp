@@ -14,7 +14,9 @@ namespace tessmar {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The "C" locale, made once, so that strtold_l reads a full stop whatever
 // locale the process has been switched to.
@@ -28,21 +30,26 @@ locale_t CLocale() {
 bool MatchDecimal(std::string_view text, std::string_view &number) {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && text[begin] == ' ') ++begin;
-    while (end > begin && text[end - 1] == ' ') --end;
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
     std::size_t i = begin;
     if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < end && IsDigit(text[i])) ++i, ++digits;
+    while (i < end && IsDigit(text[i]))
+        ++i, ++digits;
     if (i < end && text[i] == '.') {
         ++i;
-        while (i < end && IsDigit(text[i])) ++i, ++digits;
+        while (i < end && IsDigit(text[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return false;
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
-        while (i < end && IsDigit(text[i])) ++i;
+        while (i < end && IsDigit(text[i]))
+            ++i;
     }
     if (i != end) return false;
     number = text.substr(begin, end - begin);
@@ -53,15 +60,15 @@ bool MatchDecimal(std::string_view text, std::string_view &number) {
 // decimal exponent of the first digit, rounded to `significant` digits.
 void DecimalDigits(double magnitude, int significant, std::string &digits, int &exponent) {
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                      significant - 1);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, significant - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const auto e = text.find('e');
     digits.clear();
     for (char c : text.substr(0, e))
         if (IsDigit(c)) digits.push_back(c);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
     exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
 }
 
@@ -126,7 +133,9 @@ std::string IntToStr(std::int64_t value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string FormatFixed2(double value) { return ToChars(value, std::chars_format::fixed, 2); }
+std::string FormatFixed2(double value) {
+    return ToChars(value, std::chars_format::fixed, 2);
+}
 
 std::string FormatHeaderNumber(double value) {
     return ToChars(value, std::chars_format::general, 6);

@@ -40,8 +40,7 @@ class Platform {
     virtual void AppendMemoLine(const std::string &line) = 0;
 
     // A modal box owned by the main window; returns the pressed button's code.
-    virtual int MessageBox(const std::string &text, const std::string &caption,
-                           unsigned flags) = 0;
+    virtual int MessageBox(const std::string &text, const std::string &caption, unsigned flags) = 0;
 
     // The progress window.
     virtual void SetProgressMax(int max) = 0;

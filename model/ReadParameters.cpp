@@ -33,8 +33,7 @@ bool Reject(Platform &platform, const char *text) {
 // moves TempEnd (from about 4.5e14 K for 0.05 K) would never end the sweep.
 bool TooManyPoints(const StateRecord &s) {
     if (!(s.TempStep > 0)) return true;
-    const long double points =
-        (static_cast<long double>(s.TempEnd) - s.TempStart) / s.TempStep + 1;
+    const long double points = (static_cast<long double>(s.TempEnd) - s.TempStart) / s.TempStep + 1;
     if (!(points <= kMaxSweepPoints)) return true;
     const double next = static_cast<double>(static_cast<long double>(s.TempEnd) - s.TempStep);
     return next == s.TempEnd;
@@ -43,11 +42,11 @@ bool TooManyPoints(const StateRecord &s) {
 } // namespace
 
 void SetMaterialConstants(StateRecord &s) {
-    s.MassE = 3.00597e-31;       // kg, 0.33 m0
-    s.MassH = 5.00995e-31;       // kg, 0.55 m0
-    s.Eg0 = 1.17 * 1.602e-19;    // J, 1.17 eV
-    s.EgAlpha = 7.57746e-23;     // J/K, 4.73e-4 eV/K
-    s.EgBeta = 636;              // K
+    s.MassE = 3.00597e-31;    // kg, 0.33 m0
+    s.MassH = 5.00995e-31;    // kg, 0.55 m0
+    s.Eg0 = 1.17 * 1.602e-19; // J, 1.17 eV
+    s.EgAlpha = 7.57746e-23;  // J/K, 4.73e-4 eV/K
+    s.EgBeta = 636;           // K
     s.ValleyCount = 6;
 }
 

@@ -17,9 +17,10 @@ void ReportFileError(Platform &platform) {
 
 // The parameter fields back into the edit boxes and the step list.
 void RefillInputs(const StateRecord &s, Platform &platform) {
-    const double values[10] = {s.Ed1, s.Ed2, s.Ea1,       s.Ea2,    s.Nd1,
+    const double values[10] = {s.Ed1, s.Ed2, s.Ea1, s.Ea2,       s.Nd1,
                                s.Nd2, s.Na1, s.Na2, s.TempStart, s.TempEnd};
-    for (int edit = 1; edit <= 10; ++edit) platform.SetEditText(edit, FloatToStr(values[edit - 1]));
+    for (int edit = 1; edit <= 10; ++edit)
+        platform.SetEditText(edit, FloatToStr(values[edit - 1]));
     platform.SetComboIndex(s.StepIndex);
 }
 

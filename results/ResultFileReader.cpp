@@ -36,9 +36,11 @@ class Cursor {
 
     // The next run of characters between blanks, tabs and line ends; "" at the end.
     std::string Token() {
-        while (pos_ < bytes_.size() && IsSeparator(bytes_[pos_])) ++pos_;
+        while (pos_ < bytes_.size() && IsSeparator(bytes_[pos_]))
+            ++pos_;
         std::string token;
-        while (pos_ < bytes_.size() && !IsSeparator(bytes_[pos_])) token.push_back(bytes_[pos_++]);
+        while (pos_ < bytes_.size() && !IsSeparator(bytes_[pos_]))
+            token.push_back(bytes_[pos_++]);
         return token;
     }
 
@@ -51,7 +53,9 @@ class Cursor {
     std::size_t pos_ = 0;
 };
 
-double ReadHeaderValue(Cursor &cursor) { return StoreDouble(StrToFloat(cursor.Line())); }
+double ReadHeaderValue(Cursor &cursor) {
+    return StoreDouble(StrToFloat(cursor.Line()));
+}
 
 double ReadDataValue(Cursor &cursor) {
     const std::string token = cursor.Token();
@@ -91,8 +95,7 @@ std::size_t ParseResultFile(std::string_view bytes, StateRecord &s) {
         AppendPoint(rows, s.FileRowT, s.FileRowEF, s.FileRowN, s.FileRowP);
     }
     for (std::size_t row = 0; row < rows.ResultT.size(); ++row)
-        AppendPoint(s, rows.ResultT[row], rows.ResultEF[row], rows.ResultN[row],
-                    rows.ResultP[row]);
+        AppendPoint(s, rows.ResultT[row], rows.ResultEF[row], rows.ResultN[row], rows.ResultP[row]);
     return rows.ResultT.size();
 }
 

@@ -23,8 +23,8 @@ std::string FormatResultFile(const StateRecord &s) {
         line(FormatHeaderNumber(value));
     line(IntToStr(s.StepIndex));
     const std::size_t rows = std::min<std::size_t>(
-        {static_cast<std::size_t>(std::max(s.PointCount, 0)), s.ResultT.size(),
-         s.ResultEF.size(), s.ResultN.size(), s.ResultP.size()});
+        {static_cast<std::size_t>(std::max(s.PointCount, 0)), s.ResultT.size(), s.ResultEF.size(),
+         s.ResultN.size(), s.ResultP.size()});
     out.reserve(out.size() + rows * 90);
     for (std::size_t i = 0; i < rows; ++i) {
         out += FormatResultRow(s.ResultT[i], s.ResultEF[i], s.ResultN[i], s.ResultP[i]);

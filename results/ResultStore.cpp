@@ -24,11 +24,14 @@ void ClearResults(StateRecord &s, Platform &platform) {
     s.DataState = 0;
 }
 
-void Button3Click(StateRecord &s, Platform &platform) { ClearResults(s, platform); }
+void Button3Click(StateRecord &s, Platform &platform) {
+    ClearResults(s, platform);
+}
 
 bool ConfirmDiscard(StateRecord &s, Platform &platform) {
     if (s.DataState == 1) {
-        s.ConfirmAnswer = platform.MessageBox(msg::kDiscardQuestion, msg::kCaptionMessage, kMbYesNo);
+        s.ConfirmAnswer =
+            platform.MessageBox(msg::kDiscardQuestion, msg::kCaptionMessage, kMbYesNo);
         if (s.ConfirmAnswer != static_cast<double>(kIdYes)) return false;
         ClearResults(s, platform);
         return true;

@@ -49,6 +49,14 @@ mode_t ModeFor(const std::string &target) {
     return 0666 & ~mask;
 }
 
+// A device or a pipe (/dev/null, a FIFO) cannot be replaced; it is written directly.
+bool WriteInPlace(const std::string &target, std::string_view bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    const bool ok = WriteAll(fd, bytes);
+    return (::close(fd) == 0) && ok;
+}
+
 bool SyncFolder(const std::string &folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -63,7 +71,8 @@ bool WriteFileAtomically(const std::string &path, std::string_view bytes) {
     if (path.empty()) return false;
     const std::string target = ResolveTarget(path);
     struct stat info {};
-    if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
+    if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return !S_ISDIR(info.st_mode) && WriteInPlace(target, bytes);
 
     const std::string folder = FolderOf(target);
     std::string temp = folder + "/.tessmar-save-XXXXXX";

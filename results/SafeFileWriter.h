@@ -10,7 +10,8 @@ namespace tessmar {
 // syncs it, and renames it over the target. Returns false, leaving whatever
 // was at the target untouched and no temporary file behind, when any step
 // fails. A symbolic link at the target is followed, so the file it points
-// to is replaced and the link kept.
+// to is replaced and the link kept. A device or a pipe is written directly;
+// a folder is refused.
 bool WriteFileAtomically(const std::string &path, std::string_view bytes);
 
 } // namespace tessmar

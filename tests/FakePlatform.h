@@ -81,8 +81,8 @@ class FakePlatform : public Platform {
     int seriesClears = 0;
     std::vector<std::string> memo;
     std::vector<Message> messages;
-    std::deque<int> answers;                        // scripted message box answers
-    std::deque<std::optional<std::string>> paths;   // scripted dialog answers
+    std::deque<int> answers;                      // scripted message box answers
+    std::deque<std::optional<std::string>> paths; // scripted dialog answers
     std::vector<int> progressMax;
     int progressPosition = -1;
     bool progressVisible = false;

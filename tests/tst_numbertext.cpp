@@ -1,2 +1,128 @@
+// Text to number and number to text: the forms users see in fields, the
+// readout and the result file, the same under every locale.
+#include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
-TEST(Dummy, X) {}
+
+#include "FloatErrors.h"
+#include "NumberText.h"
+
+using namespace tessmar;
+
+namespace {
+
+struct Accepted {
+    const char *text;
+    long double value;
+};
+
+void PrintTo(const Accepted &c, std::ostream *os) {
+    *os << "'" << c.text << "'";
+}
+
+class StrToFloatAccepts : public ::testing::TestWithParam<Accepted> {};
+
+TEST_P(StrToFloatAccepts, GivesTheExtendedValue) {
+    EXPECT_EQ(StrToFloat(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decimal, StrToFloatAccepts,
+    ::testing::Values(Accepted{"39", 39}, Accepted{"1E16", 1e16L}, Accepted{"0.05", 0.05L},
+                      Accepted{"  700  ", 700}, Accepted{"-5", -5}, Accepted{"+2.5e-3", 2.5e-3L},
+                      Accepted{"1e", 1}, Accepted{"1E+", 1}, Accepted{"2.e1", 20},
+                      Accepted{".5", 0.5L}, Accepted{"5.", 5}, Accepted{"1E400", 1e400L},
+                      Accepted{"-0", -0.0L}, Accepted{"0.1", 0.1L}, Accepted{"1e-5000", 0}));
+
+class StrToFloatRejects : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(StrToFloatRejects, WithTheConversionMessageNamingTheText) {
+    const std::string text = GetParam();
+    try {
+        StrToFloat(text);
+        FAIL() << "accepted '" << text << "'";
+    } catch (const ConvertError &error) {
+        EXPECT_EQ(std::string(error.what()), "'" + text + "' は浮動小数点数ではありません");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NotDecimal, StrToFloatRejects,
+                         ::testing::Values("", " ", "abc", "1,5", "inf", "nan", "0x10", "--1",
+                                           "1 2", ".", "e5", "+", "1e5x", "\t1", "1\n", "1e99999",
+                                           "-1e5000", "１", "1.2.3", "1e+-2"));
+
+struct General {
+    double value;
+    const char *text;
+};
+
+void PrintTo(const General &c, std::ostream *os) {
+    *os << c.text;
+}
+
+class FloatToStrForm : public ::testing::TestWithParam<General> {};
+
+TEST_P(FloatToStrForm, Writes15SignificantDigits) {
+    EXPECT_EQ(FloatToStr(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FloatToStrForm,
+    ::testing::Values(General{1e16, "1E16"}, General{0.00001, "1E-5"}, General{0.5, "0.5"},
+                      General{699.9, "699.9"}, General{2.15144355611953e16, "2.15144355611953E16"},
+                      General{0, "0"}, General{-0.0, "0"}, General{700, "700"},
+                      General{0.0001, "0.0001"}, General{-2.5e-7, "-2.5E-7"},
+                      General{123456789012345.0, "123456789012345"},
+                      General{1234567890123456.0, "1.23456789012346E15"}, General{1e15, "1E15"},
+                      General{0.1 + 0.2, "0.3"}, General{9.99999999990932, "9.99999999990932"},
+                      General{1e-300, "1E-300"}, General{5e-324, "4.94065645841247E-324"},
+                      General{-1.5, "-1.5"}));
+
+struct Printf {
+    double value;
+    const char *fixed2;
+    const char *header;
+};
+
+void PrintTo(const Printf &c, std::ostream *os) {
+    *os << c.header;
+}
+
+class PrintfForms : public ::testing::TestWithParam<Printf> {};
+
+TEST_P(PrintfForms, MatchTheCLocale) {
+    EXPECT_EQ(FormatFixed2(GetParam().value), GetParam().fixed2);
+    EXPECT_EQ(FormatHeaderNumber(GetParam().value), GetParam().header);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, PrintfForms,
+    ::testing::Values(Printf{39, "39.00", "39"}, Printf{1e16, "10000000000000000.00", "1e+16"},
+                      Printf{0.00001, "0.00", "1e-05"}, Printf{0.05, "0.05", "0.05"},
+                      Printf{0.1, "0.10", "0.1"}, Printf{9.99999999990932, "10.00", "10"},
+                      Printf{2.5e15, "2500000000000000.00", "2.5e+15"},
+                      Printf{1234567, "1234567.00", "1.23457e+06"},
+                      Printf{123456, "123456.00", "123456"}, Printf{-0.001, "-0.00", "-0.001"},
+                      Printf{0.125, "0.12", "0.125"}, Printf{12345.6, "12345.60", "12345.6"}));
+
+TEST(IntToStr, WritesPrintfI) {
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(-1), "-1");
+    EXPECT_EQ(IntToStr(6900), "6900");
+}
+
+// The window toolkit switches the process to the user's locale at start; a
+// German locale writes and reads a decimal comma in printf and strtod.
+TEST(NumberTextLocale, SameBytesUnderAGermanLocale) {
+    const std::string before = FloatToStr(699.9) + FormatFixed2(10) + FormatHeaderNumber(0.05);
+    const long double read = StrToFloat("0.05");
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 not installed";
+    const std::string after = FloatToStr(699.9) + FormatFixed2(10) + FormatHeaderNumber(0.05);
+    const long double readAfter = StrToFloat("0.05");
+    EXPECT_THROW(StrToFloat("0,05"), ConvertError);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(read, readAfter);
+}
+
+} // namespace

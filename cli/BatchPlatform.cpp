@@ -1,0 +1,56 @@
+#include "BatchPlatform.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ReadParameters.h"
+
+namespace tessmar::cli {
+
+namespace {
+// A sweep shorter than this shows no progress bar at all.
+constexpr auto kProgressDelay = std::chrono::milliseconds(300);
+constexpr int kBarWidth = 40;
+} // namespace
+
+BatchPlatform::BatchPlatform(bool showProgress) : showProgress_(showProgress) {}
+
+std::string BatchPlatform::ComboText() {
+    return comboIndex >= 0 && comboIndex < 6 ? kStepTexts[comboIndex] : "";
+}
+
+int BatchPlatform::MessageBox(const std::string &text, const std::string &, unsigned flags) {
+    lastMessage = text;
+    return flags == kMbYesNo ? kIdYes : kIdOk;
+}
+
+void BatchPlatform::ShowProgress() {
+    start_ = std::chrono::steady_clock::now();
+    drawn_ = false;
+    lastPercent_ = -1;
+}
+
+void BatchPlatform::SetProgressPosition(int position) {
+    if (!showProgress_ || progressMax_ <= 0) return;
+    if (!drawn_ && std::chrono::steady_clock::now() - start_ < kProgressDelay) return;
+    const long long clamped = std::min<long long>(std::max(position, 0), progressMax_);
+    const int percent = static_cast<int>(clamped * 100 / progressMax_);
+    if (percent == lastPercent_) return;
+    lastPercent_ = percent;
+    drawn_ = true;
+    const int filled = percent * kBarWidth / 100;
+    std::fprintf(stderr, "\r[%s%s] %3d%%",
+                 std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                 std::string(static_cast<std::size_t>(kBarWidth - filled), ' ').c_str(), percent);
+    std::fflush(stderr);
+}
+
+void BatchPlatform::HideProgress() {
+    if (drawn_) {
+        std::fprintf(stderr, "\r%*s\r", kBarWidth + 8, "");
+        std::fflush(stderr);
+    }
+    drawn_ = false;
+}
+
+} // namespace tessmar::cli

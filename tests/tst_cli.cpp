@@ -1,0 +1,149 @@
+// tessmar-cli as a user runs it: output bytes and exit status.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "TempDir.h"
+
+using tessmar::test::ReadBytes;
+using tessmar::test::TempDir;
+using tessmar::test::WriteBytes;
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+CliRun RunCli(const std::string &arguments) {
+    TempDir dir;
+    const std::string command = std::string(TESSMAR_CLI) + " " + arguments + " >" +
+                                dir.File("out") + " 2>" + dir.File("err") + " </dev/null";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(dir.File("out")),
+            ReadBytes(dir.File("err"))};
+}
+
+std::vector<std::string> Rows(const std::string &file) {
+    std::vector<std::string> rows;
+    std::size_t line = 0, pos = 0;
+    while (pos < file.size()) {
+        const auto end = file.find("\r\n", pos);
+        const std::string text = file.substr(pos, end - pos);
+        if (++line > 13 && !text.empty()) rows.push_back(text);
+        pos = end + 2;
+    }
+    return rows;
+}
+
+TEST(Cli, DefaultSweepWritesTheResultFile) {
+    const CliRun run = RunCli("sweep");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, 13), "6900\r\n39\r\n0\r\n");
+    const auto rows = Rows(run.out);
+    ASSERT_EQ(rows.size(), 6901u);
+    EXPECT_EQ(rows.front(), "700  0.486163166980486  2.15144355611953E16  1.15225046689368E16  ");
+    EXPECT_EQ(rows.back().substr(0, 36), "9.99999999990932  1.14889826731842  ");
+    EXPECT_TRUE(run.err.empty()) << "no progress bar when stderr is not a terminal";
+}
+
+TEST(Cli, OptionsPresetsAndCsv) {
+    const CliRun oneKelvin = RunCli("sweep --step 1");
+    EXPECT_EQ(Rows(oneKelvin.out).back().substr(0, 22), "10  1.14889826731842  ");
+
+    const CliRun preset = RunCli("sweep --preset 4 --nd1 3E15 --start 600 --step 10");
+    ASSERT_EQ(preset.status, 0);
+    EXPECT_EQ(preset.out.substr(0, 60),
+              std::string("10\r\n39\r\n100\r\n45\r\n100\r\n3e+15\r\n2e+15\r\n1e+15\r\n1e+"
+                          "15\r\n600\r\n700\r\n10\r\n5\r\n")
+                  .substr(0, 60));
+
+    const CliRun csv = RunCli("sweep --start 690 --step 5 --csv");
+    ASSERT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.out.substr(0, 22), "T_K,EF_eV,n_cm3,p_cm3\n");
+    EXPECT_NE(csv.out.find("\n700,0.48616316698048"), std::string::npos);
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 4);
+}
+
+TEST(Cli, OutputFileEqualsStandardOutput) {
+    TempDir dir;
+    const CliRun toFile = RunCli("sweep --start 650 --step 5 -o " + dir.File("a.dat"));
+    const CliRun toStdout = RunCli("sweep --start 650 --step 5 -o -");
+    ASSERT_EQ(toFile.status, 0);
+    EXPECT_TRUE(toFile.out.empty());
+    EXPECT_EQ(ReadBytes(dir.File("a.dat")), toStdout.out);
+}
+
+TEST(Cli, ReadoutOfASavedFile) {
+    TempDir dir;
+    const std::string file = dir.File("r.dat");
+    ASSERT_EQ(RunCli("sweep --start 600 --step 5 -o " + file).status, 0);
+    const CliRun run = RunCli("readout " + file + " --at 650");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, 78),
+              "T[K]            EF[eV]                  nT[cm^-3]                   pT[cm^-3]\n");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 12);
+    EXPECT_NE(run.out.find("\n 650.00   "), std::string::npos);
+    EXPECT_EQ(run.out.find('\r'), std::string::npos);
+}
+
+struct ErrorCase {
+    const char *arguments;
+    int status;
+    const char *message; // the start of standard error
+};
+
+void PrintTo(const ErrorCase &c, std::ostream *os) {
+    *os << c.arguments;
+}
+
+class CliErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CliErrors, ExitStatusAndMessage) {
+    const CliRun run = RunCli(GetParam().arguments);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.err.substr(0, std::string(GetParam().message).size()), GetParam().message);
+    if (GetParam().status != 0) EXPECT_TRUE(run.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliErrors,
+    ::testing::Values(
+        ErrorCase{"sweep --nd1 abc", 2, "tessmar-cli: 'abc' は浮動小数点数ではありません\n"},
+        ErrorCase{"sweep --start 710", 2, "tessmar-cli: 温度設定が間違っています。\n"},
+        ErrorCase{"sweep --start -5", 2, "tessmar-cli: 絶対温度にマイナスはありません。\n"},
+        ErrorCase{"sweep --ed1 1E400", 2, "tessmar-cli: 浮動小数点数のオーバーフロー\n"},
+        ErrorCase{"sweep --start 0 --end 1e7", 2, "tessmar-cli: 計算点数が多すぎます。\n"},
+        ErrorCase{"sweep --step 2", 2, "tessmar-cli: --step must be one of"},
+        ErrorCase{"sweep --preset 5", 2, "tessmar-cli: --preset must be"},
+        ErrorCase{"sweep --bogus 1", 2, "tessmar-cli: unknown option --bogus"},
+        ErrorCase{"sweep --nd1", 2, "tessmar-cli: option --nd1 needs a value"},
+        ErrorCase{"sweep -o /nonexistent/dir/x.dat", 1,
+                  "tessmar-cli: ファイルが開けませんでした。\n"},
+        ErrorCase{"readout /nonexistent.dat --at 10", 2,
+                  "tessmar-cli: ファイルが開けませんでした。\n"},
+        ErrorCase{"readout", 2, "tessmar-cli: readout needs a FILE and --at T"},
+        ErrorCase{"frobnicate", 2, "tessmar-cli: unknown command frobnicate"},
+        ErrorCase{"", 2, "tessmar-cli: missing command"}, ErrorCase{"--version", 0, ""},
+        ErrorCase{"--help", 0, ""}));
+
+TEST(Cli, ReadoutErrors) {
+    TempDir dir;
+    const std::string file = dir.File("r.dat");
+    ASSERT_EQ(RunCli("sweep --start 600 --step 5 -o " + file).status, 0);
+    const CliRun above = RunCli("readout " + file + " --at 800");
+    EXPECT_EQ(above.status, 2);
+    EXPECT_EQ(above.err, "tessmar-cli: パラメータの範囲外です。\n");
+    const CliRun letters = RunCli("readout " + file + " --at x");
+    EXPECT_EQ(letters.status, 2);
+    EXPECT_EQ(letters.err, "tessmar-cli: 'x' は浮動小数点数ではありません\n");
+    WriteBytes(dir.File("bad.dat"), "2\n39\nzz\n");
+    const CliRun bad = RunCli("readout " + dir.File("bad.dat") + " --at 10");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "tessmar-cli: 'zz' は浮動小数点数ではありません\n");
+}
+
+} // namespace

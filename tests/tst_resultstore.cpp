@@ -1,0 +1,105 @@
+// Held results: the discard question, Clear, and what each leaves alone.
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "FileHandlers.h"
+#include "Messages.h"
+#include "ResultStore.h"
+#include "Sweep.h"
+
+using namespace tessmar;
+using tessmar::test::FakePlatform;
+
+namespace {
+
+// A short sweep (700 K to 690 K in 1 K steps, 11 points) with its readout listed.
+struct HeldResults : ::testing::Test {
+    void SetUp() override {
+        ui.edits[8] = "690";
+        ui.comboIndex = 3;
+        Button1Click(s, ui);
+        ASSERT_EQ(s.DataState, 1);
+        ui.memo = {"a readout line"};
+        ui.messages.clear();
+    }
+    FakePlatform ui;
+    StateRecord s;
+};
+
+TEST_F(HeldResults, ExecuteAnsweredNoChangesNothing) {
+    ui.answers = {kIdNo};
+    ui.edits[9] = "695";
+    const auto pointsBefore = ui.points.size();
+    Button1Click(s, ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, msg::kDiscardQuestion);
+    EXPECT_EQ(ui.messages[0].caption, msg::kCaptionMessage);
+    EXPECT_EQ(ui.messages[0].flags, static_cast<unsigned>(kMbYesNo));
+    EXPECT_EQ(s.ConfirmAnswer, 7);
+    EXPECT_EQ(s.DataState, 1);
+    EXPECT_EQ(s.PointCount, 11);
+    EXPECT_EQ(s.TempEnd, 700) << "no parameter was read";
+    EXPECT_EQ(ui.points.size(), pointsBefore);
+    EXPECT_EQ(ui.memo.size(), 1u);
+}
+
+TEST_F(HeldResults, ExecuteAnsweredYesClearsBeforeTheNewSweep) {
+    ui.answers = {kIdYes};
+    ui.edits[9] = "695";
+    Button1Click(s, ui);
+    EXPECT_EQ(s.ConfirmAnswer, 6);
+    EXPECT_EQ(s.PointCount, 6);
+    EXPECT_EQ(s.ResultT.size(), 6u);
+    EXPECT_EQ(s.ResultT.front(), 695);
+    EXPECT_EQ(ui.points.size(), 18u) << "only the new sweep's points are charted";
+    EXPECT_TRUE(ui.memo.empty());
+    EXPECT_EQ(s.DataState, 1);
+}
+
+TEST_F(HeldResults, ClearAsksNothingAndEmptiesEverything) {
+    Button3Click(s, ui);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(s.ResultT.empty() && s.ResultEF.empty() && s.ResultN.empty() && s.ResultP.empty());
+    EXPECT_TRUE(ui.points.empty());
+    EXPECT_TRUE(ui.memo.empty());
+    EXPECT_EQ(s.PointCount, 0);
+    EXPECT_EQ(s.DataState, 0);
+    EXPECT_EQ(s.StepIndex, 3) << "parameters and step stay";
+    EXPECT_EQ(s.TempStart, 690);
+
+    Button1Click(s, ui); // the next Execute asks nothing
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(s.DataState, 1);
+}
+
+TEST_F(HeldResults, OpenAnsweredYesThenCancelledLeavesResultsCleared) {
+    ui.answers = {kIdYes};
+    ui.paths = {std::nullopt};
+    Open1Click(s, ui);
+    EXPECT_EQ(s.DataState, 0);
+    EXPECT_TRUE(s.ResultT.empty());
+    EXPECT_TRUE(ui.points.empty());
+}
+
+TEST_F(HeldResults, OpenAnsweredNoShowsNoDialog) {
+    ui.answers = {kIdNo};
+    ui.paths = {std::string("/nonexistent")};
+    Open1Click(s, ui);
+    EXPECT_EQ(ui.paths.size(), 1u) << "the dialog was not run";
+    EXPECT_EQ(s.DataState, 1);
+    EXPECT_EQ(s.PointCount, 11);
+}
+
+TEST(ResultStore, ClearWithNothingHeldAndAnOldAnswerAsksNothing) {
+    FakePlatform ui;
+    StateRecord s;
+    s.ConfirmAnswer = 7; // a No given in an earlier action
+    Button3Click(s, ui);
+    EXPECT_EQ(s.DataState, 0);
+    Button1Click(s, ui);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(s.DataState, 1);
+    EXPECT_EQ(s.ConfirmAnswer, 7);
+}
+
+} // namespace

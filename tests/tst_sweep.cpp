@@ -1,0 +1,142 @@
+// The Execute action: which temperatures a sweep computes, what it hands to
+// the charts and the progress window, and what an error leaves behind.
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "FloatErrors.h"
+#include "Messages.h"
+#include "NumberText.h"
+#include "Sweep.h"
+
+using namespace tessmar;
+using tessmar::test::FakePlatform;
+
+namespace {
+
+struct SweepCase {
+    const char *start, *end;
+    int stepIndex;
+    int points;
+    const char *lastTemp; // general form of the coldest point
+    int progressMax;
+};
+
+void PrintTo(const SweepCase &c, std::ostream *os) {
+    *os << c.start << ".." << c.end << " step " << c.stepIndex;
+}
+
+class SweepPoints : public ::testing::TestWithParam<SweepCase> {};
+
+TEST_P(SweepPoints, CountsAndLastTemperature) {
+    FakePlatform ui;
+    ui.edits[8] = GetParam().start;
+    ui.edits[9] = GetParam().end;
+    ui.comboIndex = GetParam().stepIndex;
+    StateRecord s;
+    Button1Click(s, ui);
+    ASSERT_EQ(s.DataState, 1);
+    EXPECT_EQ(s.PointCount, GetParam().points);
+    ASSERT_EQ(s.ResultT.size(), static_cast<std::size_t>(GetParam().points));
+    EXPECT_EQ(s.ResultT.front(), std::stod(GetParam().end));
+    EXPECT_EQ(FloatToStr(s.ResultT.back()), GetParam().lastTemp);
+    ASSERT_EQ(ui.progressMax.size(), 1u);
+    EXPECT_EQ(ui.progressMax[0], GetParam().progressMax);
+    EXPECT_FALSE(ui.progressVisible);
+    EXPECT_EQ(ui.progressShows, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SweepPoints,
+    ::testing::Values(
+        SweepCase{"10", "700", 1, 6901, "9.99999999990932", 690},
+        SweepCase{"10", "700", 0, 13803, "9.90000000008882", 690},
+        SweepCase{"10", "700", 2, 1381, "10", 690}, SweepCase{"10", "700", 3, 691, "10", 691},
+        SweepCase{"10", "700", 4, 139, "10", 695}, SweepCase{"10", "700", 5, 70, "10", 700},
+        SweepCase{"10", "10", 1, 2, "9.9", 0}, SweepCase{"300", "300", 1, 1, "300", 0},
+        SweepCase{"10", "10", 3, 1, "10", 1},
+        // Never at or below 0 K: the sweep ends after its last warmer point.
+        SweepCase{"0", "700", 5, 70, "10", 710}, SweepCase{"0", "700", 3, 700, "1", 701},
+        SweepCase{"0", "1", 0, 20, "0.0499999999999997", 1},
+        SweepCase{"-1e-30", "5", 4, 1, "5", 10}));
+
+TEST(Sweep, DefaultSweepPlotsEveryPointAtOneThousandOverT) {
+    FakePlatform ui;
+    StateRecord s;
+    Button1Click(s, ui);
+    for (Series series : {Series::EF, Series::N, Series::P}) {
+        const auto points = ui.SeriesPoints(series);
+        ASSERT_EQ(points.size(), s.ResultT.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            ASSERT_EQ(points[i].x, static_cast<double>(1000.0L / s.ResultT[i]));
+            const double y = series == Series::EF  ? s.ResultEF[i]
+                             : series == Series::N ? s.ResultN[i]
+                                                   : s.ResultP[i];
+            ASSERT_EQ(points[i].y, y);
+        }
+    }
+    EXPECT_EQ(ui.progressPosition, 690);
+}
+
+TEST(Sweep, RejectedInputShowsNoProgressAndAddsNothing) {
+    for (const char *start : {"710", "-5", "abc"}) {
+        FakePlatform ui;
+        ui.edits[8] = start;
+        StateRecord s;
+        if (std::string(start) == "abc")
+            EXPECT_THROW(Button1Click(s, ui), ConvertError);
+        else
+            Button1Click(s, ui);
+        EXPECT_EQ(ui.progressShows, 0) << start;
+        EXPECT_TRUE(ui.points.empty());
+        EXPECT_EQ(s.DataState, 0);
+        EXPECT_EQ(s.PointCount, 0);
+    }
+}
+
+TEST(Sweep, TooManyPointsIsRejectedLikeATemperatureCheck) {
+    FakePlatform ui;
+    ui.edits[8] = "0";
+    ui.edits[9] = "60000";
+    ui.comboIndex = 0;
+    StateRecord s;
+    Button1Click(s, ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, msg::kTooManyPoints);
+    EXPECT_EQ(ui.messages[0].caption, msg::kCaptionWarning);
+    EXPECT_EQ(ui.messages[0].flags, kMbOk | kMbIconError);
+    EXPECT_EQ(ui.progressShows, 0);
+    EXPECT_EQ(s.DataState, 0);
+}
+
+// Donor densities near the top of the double range make the imbalance of
+// the charges too large for a double: the error ends the sweep part-way.
+TEST(Sweep, AnErrorInsideTheLoopHidesTheProgressWindowAndKeepsTheEarlierPoints) {
+    FakePlatform ui;
+    ui.edits[4] = "1E302";
+    ui.edits[5] = "1E302";
+    ui.edits[8] = "690";
+    StateRecord s;
+    EXPECT_THROW(Button1Click(s, ui), OverflowError);
+    EXPECT_FALSE(ui.progressVisible);
+    EXPECT_EQ(ui.progressShows, 1);
+    EXPECT_EQ(s.DataState, 0);
+    EXPECT_EQ(static_cast<std::size_t>(s.PointCount), s.ResultT.size());
+
+    // The next Execute starts from an empty store without a question.
+    s.ResultT.push_back(1); // a leftover point, as a part-way sweep leaves
+    s.ResultEF.push_back(1);
+    s.ResultN.push_back(1);
+    s.ResultP.push_back(1);
+    s.PointCount = 1;
+    ui.Reset();
+    ui.edits[8] = "690";
+    ui.messages.clear();
+    Button1Click(s, ui);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(s.PointCount, 101);
+    EXPECT_EQ(s.ResultT.front(), 700);
+    EXPECT_EQ(ui.SeriesPoints(Series::EF).size(), 101u);
+}
+
+} // namespace
