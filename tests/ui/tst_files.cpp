@@ -1,0 +1,191 @@
+// File > Save and File > Open with their dialogs answered from the test.
+#include <QComboBox>
+#include <QFile>
+#include <QLineSeries>
+#include <QTemporaryDir>
+
+#include "ChartPanel.h"
+#include "Messages.h"
+#include "ModalDriver.h"
+#include "UiTestSupport.h"
+
+using namespace tessmar;
+using namespace tessmar::test;
+
+namespace {
+
+void RunShortSweep(ui::TForm1 &f) {
+    f.Edit9->setText(QStringLiteral("690"));
+    f.ComboBox1->setCurrentIndex(3);
+    Click(f.Button1);
+}
+
+QByteArray FirstLine(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readLine().trimmed();
+}
+
+} // namespace
+
+class FilesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void saveThenOpenRestoresEverything();
+    void dialogSettings();
+    void dialogsRememberTheLastName();
+    void saveReplacesWithoutAsking();
+    void openAsksBeforeDiscarding_data();
+    void openAsksBeforeDiscarding();
+    void openAcceptsANameThatNamesNoFile();
+
+  private:
+    QTemporaryDir dir_;
+};
+
+void FilesTest::saveThenOpenRestoresEverything() {
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    RunShortSweep(f);
+    const std::vector<double> swept = f.state().ResultN;
+    const QString path = dir_.filePath(QStringLiteral("round.dat"));
+
+    ModalDriver driver;
+    driver.Then(ModalDriver::ChooseFile(path));
+    f.Save1->trigger();
+    QCOMPARE(driver.seen.size(), std::size_t(1));
+    QCOMPARE(driver.dialogFileNames[0].section('/', -1), QStringLiteral("kekka01.dat"));
+    QCOMPARE(FirstLine(path), QByteArray("10"));
+
+    Click(f.Button3);
+    for (int e = 1; e <= 10; ++e) f.EditBox(e).setText(QStringLiteral("7"));
+    f.ComboBox1->setCurrentIndex(0);
+
+    driver.Then(ModalDriver::ChooseFile(path));
+    f.Open1->trigger();
+    QCOMPARE(driver.seen.size(), std::size_t(2)); // the dialog only: no results were held
+
+    const StateRecord &s = f.state();
+    QCOMPARE(s.PointCount, 11);
+    QCOMPARE(s.DataState, 1);
+    QCOMPARE(s.ResultN.size(), swept.size());
+    const QStringList expected = {"39", "0", "0", "0", "1E16", "0", "0", "0", "690", "700"};
+    for (int e = 1; e <= 10; ++e) QCOMPARE(f.EditBox(e).text(), expected[e - 1]);
+    QCOMPARE(f.ComboBox1->currentIndex(), 3);
+    for (ui::ChartPanel *chart : {f.Chart1, f.Chart2, f.Chart3})
+        QCOMPARE(chart->series()->count(), 11);
+}
+
+void FilesTest::dialogSettings() {
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    RunShortSweep(f);
+    QFileDialog *save = nullptr;
+    QFileDialog *open = nullptr;
+    ModalDriver driver;
+    for (QFileDialog **slot : {&save, &open})
+        driver.Then([slot](QWidget *w) {
+            *slot = qobject_cast<QFileDialog *>(w);
+            if (*slot) (*slot)->reject();
+        });
+    f.Save1->trigger();
+    Click(f.Button3); // no results held: Open asks no question
+    f.Open1->trigger();
+    QVERIFY(save && open);
+
+    QCOMPARE(save->parentWidget(), &f);
+    QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(save->nameFilters(), QStringList{QStringLiteral("dat (*.dat)")});
+    QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
+    QVERIFY(save->defaultSuffix().isEmpty());
+
+    QCOMPARE(open->parentWidget(), &f);
+    QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(open->fileMode(), QFileDialog::AnyFile);
+    QCOMPARE(open->nameFilters(), QStringList{QStringLiteral(".dat (*.dat)")});
+    QVERIFY(open->defaultSuffix().isEmpty());
+}
+
+void FilesTest::dialogsRememberTheLastName() {
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    RunShortSweep(f);
+    const QString first = dir_.filePath(QStringLiteral("first.dat"));
+    ModalDriver driver;
+    driver.Then(ModalDriver::ChooseFile(first));
+    f.Save1->trigger();
+    driver.Then(ModalDriver::Cancel());
+    f.Save1->trigger();
+    QCOMPARE(driver.dialogFileNames.size(), std::size_t(2));
+    QCOMPARE(driver.dialogFileNames[1], first);
+
+    Click(f.Button3);
+    driver.Then(ModalDriver::ChooseFile(first));
+    f.Open1->trigger();
+    Click(f.Button3);
+    driver.Then(ModalDriver::Cancel());
+    f.Open1->trigger();
+    QCOMPARE(driver.dialogFileNames.size(), std::size_t(4));
+    QVERIFY(driver.dialogFileNames[2].isEmpty() || !driver.dialogFileNames[2].endsWith(".dat"));
+    QCOMPARE(driver.dialogFileNames[3], first);
+}
+
+void FilesTest::saveReplacesWithoutAsking() {
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    RunShortSweep(f);
+    const QString path = dir_.filePath(QStringLiteral("existing.dat"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old\n");
+    }
+    ModalDriver driver;
+    driver.Then(ModalDriver::ChooseFile(path));
+    f.Save1->trigger();
+    QCOMPARE(driver.seen.size(), std::size_t(1));
+    QCOMPARE(FirstLine(path), QByteArray("10"));
+}
+
+void FilesTest::openAsksBeforeDiscarding_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes, then cancel the dialog") << true;
+    QTest::newRow("No") << false;
+}
+
+void FilesTest::openAsksBeforeDiscarding() {
+    QFETCH(bool, yes);
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    RunShortSweep(f);
+    ModalDriver driver;
+    driver.Then(ModalDriver::Click(yes ? QMessageBox::Yes : QMessageBox::No));
+    if (yes) driver.Then(ModalDriver::Cancel());
+    f.Open1->trigger();
+
+    QCOMPARE(driver.seen.size(), std::size_t(yes ? 2 : 1));
+    QCOMPARE(driver.seen[0].text, QString::fromUtf8(msg::kDiscardQuestion));
+    if (yes) QCOMPARE(driver.seen[1].className, QStringLiteral("QFileDialog"));
+    // Yes clears at once, before the dialog; No keeps everything.
+    QCOMPARE(f.state().PointCount, yes ? 0 : 11);
+    QCOMPARE(f.state().DataState, yes ? 0 : 1);
+    QCOMPARE(f.Chart1->series()->count(), yes ? 0 : 11);
+}
+
+void FilesTest::openAcceptsANameThatNamesNoFile() {
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    ModalDriver driver;
+    driver.Then(ModalDriver::ChooseFile(dir_.filePath(QStringLiteral("missing.dat"))));
+    driver.Then(ModalDriver::Click(QMessageBox::Ok));
+    f.Open1->trigger();
+    // The dialog takes the name; the load then reports the failure.
+    QCOMPARE(driver.seen.size(), std::size_t(2));
+    QCOMPARE(driver.seen[1].className, QStringLiteral("QMessageBox"));
+    QCOMPARE(f.state().DataState, 0);
+    QVERIFY(!driver.answersLeft());
+}
+
+QTEST_MAIN(FilesTest)
+#include "tst_files.moc"

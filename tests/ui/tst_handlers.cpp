@@ -1,0 +1,292 @@
+// The user's actions on the main window, driven through its real controls:
+// Execute, the discard question, Clear, the presets, the readout, and the
+// boxes that checks and errors show.
+#include <QComboBox>
+#include <QLineSeries>
+#include <QProgressBar>
+
+#include "ChartPanel.h"
+#include "Messages.h"
+#include "ModalDriver.h"
+#include "Presets.h"
+#include "Readout.h"
+#include "UiTestSupport.h"
+
+using namespace tessmar;
+using namespace tessmar::test;
+
+namespace {
+
+// A short sweep keeps the tests fast: 700 K down to 690 K in 1 K steps.
+void SetShortSweep(ui::TForm1 &f, const QString &start = QStringLiteral("690")) {
+    f.Edit9->setText(start);
+    f.Edit10->setText(QStringLiteral("700"));
+    f.ComboBox1->setCurrentIndex(3);
+}
+
+// Records what happens to the progress window.
+class EventLog : public QObject {
+  public:
+    explicit EventLog(QWidget *watched) { watched->installEventFilter(this); }
+    QList<QEvent::Type> events;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        const auto type = event->type();
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Paint)
+            events << type;
+        return false;
+    }
+};
+
+} // namespace
+
+class HandlersTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void executeFillsTheCharts();
+    void executeShowsAndHidesProgress();
+    void discardQuestion_data();
+    void discardQuestion();
+    void clearEmptiesEverything();
+    void presets_data();
+    void presets();
+    void readoutFillsMemo();
+    void noDataMessage_data();
+    void noDataMessage();
+    void temperatureChecks_data();
+    void temperatureChecks();
+    void lettersInAField_data();
+    void lettersInAField();
+};
+
+void HandlersTest::executeFillsTheCharts() {
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    SetShortSweep(f);
+    Click(f.Button1);
+
+    const StateRecord &s = f.state();
+    QCOMPARE(s.PointCount, 11);
+    QCOMPARE(s.DataState, 1);
+    QCOMPARE(s.ResultT.front(), 700.0);
+    QCOMPARE(s.ResultT.back(), 690.0);
+
+    const std::vector<double> *values[] = {&s.ResultEF, &s.ResultN, &s.ResultP};
+    ui::ChartPanel *charts[] = {f.Chart1, f.Chart2, f.Chart3};
+    for (int c = 0; c < 3; ++c) {
+        const QList<QPointF> points = charts[c]->series()->points();
+        QCOMPARE(points.size(), 11);
+        // X ascending: the coldest point, the last computed, comes last.
+        for (int i = 0; i < 11; ++i) {
+            QCOMPARE(points[i].x(), 1000.0 / s.ResultT[i]);
+            QCOMPARE(points[i].y(), (*values[c])[i]);
+        }
+    }
+}
+
+void HandlersTest::executeShowsAndHidesProgress() {
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    f.show();
+    SetShortSweep(f);
+    EventLog log(ui::Form2);
+    Click(f.Button1);
+
+    QVERIFY(!ui::Form2->isVisible());
+    QVERIFY(log.events.size() >= 3);
+    QCOMPARE(log.events.front(), QEvent::Show);
+    QCOMPARE(log.events.back(), QEvent::Hide);
+    // Painted while shown, before the event loop ran again.
+    QVERIFY(log.events.contains(QEvent::Paint));
+    QCOMPARE(ui::Form2->ProgressBar1->maximum(), 11);
+    QCOMPARE(ui::Form2->ProgressBar1->value(), 10);
+}
+
+void HandlersTest::discardQuestion_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("points");
+    QTest::newRow("Yes runs the new sweep") << true << 6;
+    QTest::newRow("No keeps the old results") << false << 11;
+}
+
+void HandlersTest::discardQuestion() {
+    QFETCH(bool, yes);
+    QFETCH(int, points);
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    SetShortSweep(f);
+    Click(f.Button1);
+    QCOMPARE(f.state().PointCount, 11);
+
+    SetShortSweep(f, QStringLiteral("695"));
+    ModalDriver driver;
+    driver.Then(ModalDriver::Click(yes ? QMessageBox::Yes : QMessageBox::No));
+    Click(f.Button1);
+
+    QCOMPARE(driver.seen.size(), std::size_t(1));
+    const SeenModal &box = driver.seen.front();
+    QCOMPARE(box.text, QString::fromUtf8(msg::kDiscardQuestion));
+    QCOMPARE(box.title, QString::fromUtf8(msg::kCaptionMessage));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons.size(), 2);
+    // Qt's Japanese translation is loaded: the buttons speak Japanese.
+    QVERIFY2(box.buttons.join(' ').contains(QStringLiteral("はい")), qPrintable(box.buttons.join(' ')));
+    QVERIFY(box.buttons.join(' ').contains(QStringLiteral("いいえ")));
+
+    QCOMPARE(f.state().ConfirmAnswer, yes ? 6.0 : 7.0);
+    QCOMPARE(f.state().PointCount, points);
+    QCOMPARE(f.Chart2->series()->count(), points);
+    QCOMPARE(f.state().DataState, 1);
+}
+
+void HandlersTest::clearEmptiesEverything() {
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    SetShortSweep(f);
+    Click(f.Button1);
+    f.Edit11->setText(QStringLiteral("700"));
+    Click(f.Button2);
+    QVERIFY(!f.Memo2->toPlainText().isEmpty());
+
+    ModalDriver driver;
+    Click(f.Button3);
+    QVERIFY(driver.seen.empty());
+    for (ui::ChartPanel *chart : {f.Chart1, f.Chart2, f.Chart3}) {
+        QCOMPARE(chart->series()->count(), 0);
+        QVERIFY(chart->heldPoints().isEmpty());
+    }
+    QVERIFY(f.Memo2->toPlainText().isEmpty());
+    QCOMPARE(f.state().PointCount, 0);
+    QCOMPARE(f.state().DataState, 0);
+    QVERIFY(f.state().ResultT.empty());
+}
+
+void HandlersTest::presets_data() {
+    QTest::addColumn<int>("preset");
+    for (int n = 1; n <= 4; ++n) QTest::addRow("デフォルト%d", n) << n;
+}
+
+void HandlersTest::presets() {
+    QFETCH(int, preset);
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    for (int e = 1; e <= 11; ++e) f.EditBox(e).setText(QStringLiteral("x"));
+    QAction *items[] = {f.N2, f.N3, f.N4, f.N5};
+    items[preset - 1]->trigger();
+
+    const auto texts = PresetTexts(preset);
+    for (int e = 1; e <= 8; ++e) QCOMPARE(f.EditBox(e).text().toStdString(), texts[e - 1]);
+    // The temperatures and the readout field are not presets.
+    for (int e = 9; e <= 11; ++e) QCOMPARE(f.EditBox(e).text(), QStringLiteral("x"));
+}
+
+void HandlersTest::readoutFillsMemo() {
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    SetShortSweep(f);
+    Click(f.Button1);
+    f.Memo2->setPlainText(QStringLiteral("old text"));
+    f.Edit11->setText(QStringLiteral("695"));
+    Click(f.Button2);
+
+    const QStringList lines = MemoLines(f);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0].toStdString(), std::string(kReadoutHeader));
+    // The chosen temperature first, then the warmer points up to 700 K.
+    const StateRecord &s = f.state();
+    for (int row = 0; row < 6; ++row) {
+        const std::size_t i = static_cast<std::size_t>(5 - row);
+        QCOMPARE(lines[row + 1].toStdString(),
+                 ReadoutRow(s.ResultT[i], s.ResultEF[i], s.ResultN[i], s.ResultP[i]));
+    }
+    QVERIFY(lines[1].startsWith(QStringLiteral(" 695.00")));
+    QVERIFY(lines[6].startsWith(QStringLiteral(" 700.00")));
+}
+
+void HandlersTest::noDataMessage_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("readout") << "Button2";
+    QTest::newRow("save") << "Save1";
+}
+
+void HandlersTest::noDataMessage() {
+    QFETCH(QString, action);
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    ModalDriver driver;
+    driver.Then(ModalDriver::Click(QMessageBox::Ok));
+    if (action == "Button2")
+        Click(f.Button2);
+    else
+        f.Save1->trigger();
+    QCOMPARE(driver.seen.size(), std::size_t(1));
+    QCOMPARE(driver.seen[0].className, QStringLiteral("QMessageBox"));
+    QCOMPARE(driver.seen[0].text, QString::fromUtf8(msg::kNoData));
+    QCOMPARE(driver.seen[0].title, QString::fromUtf8(msg::kCaptionMessage));
+    QCOMPARE(driver.seen[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(driver.seen[0].buttons.size(), 1);
+}
+
+void HandlersTest::temperatureChecks_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("start above end") << "800" << "700" << msg::kBadTemperatureOrder;
+    QTest::newRow("negative start") << "-5" << "700" << msg::kNegativeTemperature;
+}
+
+void HandlersTest::temperatureChecks() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, message);
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    f.Edit9->setText(start);
+    f.Edit10->setText(end);
+    EventLog log(ui::Form2);
+    ModalDriver driver;
+    driver.Then(ModalDriver::Click(QMessageBox::Ok));
+    Click(f.Button1);
+
+    QCOMPARE(driver.seen.size(), std::size_t(1));
+    QCOMPARE(driver.seen[0].text, message);
+    QCOMPARE(driver.seen[0].title, QString::fromUtf8(msg::kCaptionWarning));
+    QCOMPARE(driver.seen[0].icon, QMessageBox::Critical);
+    QVERIFY(!log.events.contains(QEvent::Show));
+    QCOMPARE(f.state().PointCount, 0);
+}
+
+void HandlersTest::lettersInAField_data() {
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Ed1") << 1 << "abc";
+    QTest::newRow("Nd1") << 5 << "1E16x";
+    QTest::newRow("To") << 9 << "ten";
+    QTest::newRow("empty Te") << 10 << "";
+}
+
+void HandlersTest::lettersInAField() {
+    QFETCH(int, edit);
+    QFETCH(QString, text);
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    f.EditBox(edit).setText(text);
+    ModalDriver driver;
+    driver.Then(ModalDriver::Click(QMessageBox::Ok));
+    Click(f.Button1);
+
+    QCOMPARE(driver.seen.size(), std::size_t(1));
+    const SeenModal &box = driver.seen.front();
+    QCOMPARE(box.text, QStringLiteral("'%1' は浮動小数点数ではありません.").arg(text));
+    QCOMPARE(box.title, QStringLiteral("Tessmar"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons.size(), 1);
+    QVERIFY(!ui::Form2->isVisible());
+    QCOMPARE(f.state().PointCount, 0);
+    QCOMPARE(f.state().DataState, 0);
+}
+
+QTEST_MAIN(HandlersTest)
+#include "tst_handlers.moc"
