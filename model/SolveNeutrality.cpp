@@ -13,56 +13,63 @@ using Ext = long double;
 // 1 / 1.602e-19 (the double) as the nearest extended value: J -> eV.
 constexpr Ext kJoulesToElectronVolts = 6242197253433208572.5L;
 
-// Every evaluation multiplies out k*T and divides by it; at 0 K the first
-// such division is a division by zero of a nonzero energy.
-Ext DivideByKT(Ext energy, Ext kT) {
-    if (kT == 0) {
-        if (energy == 0 || std::isnan(energy)) throw InvalidOpError();
-        throw ZeroDivideError();
+// What depends on the temperature alone, worked out once per call with the
+// very operations that each evaluation of the charge balance would repeat,
+// so the results keep every bit.
+struct AtTemperature {
+    Ext kT; // J
+
+    // Effective densities of states without the Boltzmann factor, m^-3:
+    // Nc = sqrt(X) * 2 * ValleyCount * X and Nv = sqrt(Y) * 2 * Y, with
+    // X = 2 pi m_e k T / h^2 (6.28, the double, standing for 2 pi) and the
+    // root taking X rounded to a double.
+    Ext Nc, Nv;
+
+    explicit AtTemperature(const StateRecord &s) {
+        const Ext T = s.Temp;
+        kT = static_cast<Ext>(s.Boltzmann) * T;
+        const Ext hh = static_cast<Ext>(s.Planck) * s.Planck;
+        const Ext X = 6.28 * static_cast<Ext>(s.MassE) * s.Boltzmann * T / hh;
+        const Ext Y = 6.28 * static_cast<Ext>(s.MassH) * s.Boltzmann * T / hh;
+        Nc = std::sqrt(static_cast<Ext>(static_cast<double>(X))) *
+             (2 * static_cast<Ext>(s.ValleyCount)) * X;
+        Nv = std::sqrt(static_cast<Ext>(static_cast<double>(Y))) * 2 * Y;
     }
-    return energy / kT;
+
+    // Every Boltzmann factor divides an energy by kT; at 0 K the first such
+    // division is a division by zero of a nonzero energy.
+    Ext Over(Ext energy) const {
+        if (kT == 0) {
+            if (energy == 0 || std::isnan(energy)) throw InvalidOpError();
+            throw ZeroDivideError();
+        }
+        return energy / kT;
+    }
+};
+
+// Free electrons, m^-3: Nc exp(-(Ec - EF)/kT).
+Ext ElectronsAt(const StateRecord &s, const AtTemperature &t, double ef) {
+    return t.Nc * std::exp(t.Over((static_cast<Ext>(s.Ec) - ef) * -1));
 }
 
-// (2 pi m k T / h^2), m^-2: the factor of the effective density of states,
-// with 6.28 (the double) standing for 2 pi.
-Ext StatesFactor(const StateRecord &s, double mass) {
-    const Ext T = s.Temp;
-    return 6.28 * static_cast<Ext>(mass) * s.Boltzmann * T /
-           (static_cast<Ext>(s.Planck) * s.Planck);
-}
-
-// sqrt(X) * X: the root takes X rounded to a double.
-Ext ThreeHalvesPower(Ext x, Ext multiplier) {
-    return std::sqrt(static_cast<Ext>(static_cast<double>(x))) * multiplier * x;
-}
-
-// Free electrons, m^-3: Nc = 2 * ValleyCount * X^(3/2), times exp(-(Ec - EF)/kT).
-Ext ElectronsAt(const StateRecord &s, double ef) {
-    const Ext kT = static_cast<Ext>(s.Boltzmann) * s.Temp;
-    const Ext X = StatesFactor(s, s.MassE);
-    const Ext arg = DivideByKT((static_cast<Ext>(s.Ec) - ef) * -1, kT);
-    return ThreeHalvesPower(X, 2 * static_cast<Ext>(s.ValleyCount)) * std::exp(arg);
-}
-
-// Free holes, m^-3: Nv = 2 * Y^(3/2), times exp(-(EF - Ev)/kT).
-Ext HolesAt(const StateRecord &s, double ef) {
-    const Ext kT = static_cast<Ext>(s.Boltzmann) * s.Temp;
-    const Ext Y = StatesFactor(s, s.MassH);
-    const Ext arg = DivideByKT((static_cast<Ext>(ef) - s.Ev) * -1, kT);
-    return ThreeHalvesPower(Y, 2) * std::exp(arg);
+// Free holes, m^-3: Nv exp(-(EF - Ev)/kT).
+Ext HolesAt(const StateRecord &s, const AtTemperature &t, double ef) {
+    return t.Nv * std::exp(t.Over((static_cast<Ext>(ef) - s.Ev) * -1));
 }
 
 // Ionised acceptors, m^-3: Na / (4 exp((Ea - EF)/kT) + 1), degeneracy 4.
-Ext IonisedAcceptors(const StateRecord &s, double eaJ, double naM, double ef) {
-    const Ext kT = static_cast<Ext>(s.Boltzmann) * s.Temp;
-    const Ext e = std::exp(DivideByKT(static_cast<Ext>(eaJ) - ef, kT));
+// An empty level adds exactly nothing: the reciprocal is finite for any
+// finite energy, and n + (+-0) is n, so its exponential is not worked out.
+Ext IonisedAcceptors(const AtTemperature &t, double eaJ, double naM, double ef) {
+    if (naM == 0) return 0;
+    const Ext e = std::exp(t.Over(static_cast<Ext>(eaJ) - ef));
     return 1 / (e * 4 + 1) * naM;
 }
 
 // Ionised donors, m^-3: Nd / (2 exp((EF - Ec + Ed)/kT) + 1), degeneracy 2.
-Ext IonisedDonors(const StateRecord &s, double edJ, double ndM, double ef) {
-    const Ext kT = static_cast<Ext>(s.Boltzmann) * s.Temp;
-    const Ext e = std::exp(DivideByKT(static_cast<Ext>(ef) - s.Ec + edJ, kT));
+Ext IonisedDonors(const StateRecord &s, const AtTemperature &t, double edJ, double ndM, double ef) {
+    if (ndM == 0) return 0;
+    const Ext e = std::exp(t.Over(static_cast<Ext>(ef) - s.Ec + edJ));
     return 1 / (e * 2 + 1) * ndM;
 }
 
@@ -72,6 +79,7 @@ void SolveNeutrality(StateRecord &s) {
     const Ext T = s.Temp;
     // Varshni law: Eg(T) = Eg0 - alpha T^2 / (T + beta), J.
     s.Ec = StoreDouble(s.Eg0 - s.EgAlpha * T * T / (T + s.EgBeta));
+    const AtTemperature t(s);
 
     s.EFHigh = s.Ec;
     s.EFLow = s.Ev;
@@ -82,14 +90,15 @@ void SolveNeutrality(StateRecord &s) {
         // and ionised donors. Evaluated in this order, so that at 0 K the
         // electrons' term is the one that divides by zero. The partial sums
         // stay in extended precision.
-        const Ext n = ElectronsAt(s, s.EF);
-        const Ext acceptors1 = IonisedAcceptors(s, s.Ea1J, s.Na1M, s.EF);
-        const Ext acceptors2 = IonisedAcceptors(s, s.Ea2J, s.Na2M, s.EF);
+        const Ext n = ElectronsAt(s, t, s.EF);
+        const Ext acceptors1 = IonisedAcceptors(t, s.Ea1J, s.Na1M, s.EF);
+        const Ext acceptors2 = IonisedAcceptors(t, s.Ea2J, s.Na2M, s.EF);
         const Ext negative = n + acceptors1 + acceptors2;
-        const Ext p = HolesAt(s, s.EF);
-        const Ext donors1 = IonisedDonors(s, s.Ed1J, s.Nd1M, s.EF);
-        const Ext donors2 = IonisedDonors(s, s.Ed2J, s.Nd2M, s.EF);
+        const Ext p = HolesAt(s, t, s.EF);
+        const Ext donors1 = IonisedDonors(s, t, s.Ed1J, s.Nd1M, s.EF);
+        const Ext donors2 = IonisedDonors(s, t, s.Ed2J, s.Nd2M, s.EF);
         const Ext positive = p + donors1 + donors2;
+
         if (!(negative >= positive)) s.EFLow = s.EF;
         if (negative > positive) s.EFHigh = s.EF;
         const double imbalance = StoreDouble(positive - negative);
@@ -97,9 +106,10 @@ void SolveNeutrality(StateRecord &s) {
         s.IterCount = s.IterCount + 1;
     }
 
-    s.ElectronDensity = StoreDouble(ElectronsAt(s, s.EF));
+    // Densities at the result, m^-3 stored, then cm^-3 stored.
+    s.ElectronDensity = StoreDouble(ElectronsAt(s, t, s.EF));
     s.ElectronDensity = StoreDouble(static_cast<Ext>(s.ElectronDensity) * 1e-6);
-    s.HoleDensity = StoreDouble(HolesAt(s, s.EF));
+    s.HoleDensity = StoreDouble(HolesAt(s, t, s.EF));
     s.HoleDensity = StoreDouble(static_cast<Ext>(s.HoleDensity) * 1e-6);
     s.EFeV = StoreDouble(s.EF * kJoulesToElectronVolts);
 }

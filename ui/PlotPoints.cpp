@@ -9,10 +9,11 @@ namespace tessmar::ui {
 namespace {
 
 // About this many labels fit on the left axis of a chart 409 pixels high.
-constexpr int kMaxLogLabels = 8;
+constexpr int kMaxLogLabels = 12;
 
-// Decade exponents that pow(10, e) gives as normal doubles.
-constexpr int kLowestDecade = DBL_MIN_10_EXP;
+// Decade exponents that pow(10, e) gives as positive finite doubles (the
+// lowest ones as denormals).
+constexpr int kLowestDecade = -323;
 constexpr int kHighestDecade = DBL_MAX_10_EXP;
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -73,8 +74,9 @@ LogAxisRange LogAxisRangeFor(AxisRange data) {
     low = std::clamp(low, kLowestDecade, kHighestDecade - 1);
     high = std::clamp(high, low + 1, kHighestDecade);
     const int step = std::max(1, CeilDiv(high - low, kMaxLogLabels));
-    low = std::max(FloorDiv(low, step) * step, CeilDiv(kLowestDecade, step) * step);
-    high = std::min(CeilDiv(high, step) * step, FloorDiv(kHighestDecade, step) * step);
+    // Ends on a multiple of the step where the doubles reach that far.
+    low = std::max(FloorDiv(low, step) * step, kLowestDecade);
+    high = std::min(CeilDiv(high, step) * step, kHighestDecade);
     return {std::pow(10.0, low), std::pow(10.0, high), std::pow(10.0, step)};
 }
 
