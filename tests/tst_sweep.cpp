@@ -7,6 +7,7 @@
 #include "FloatErrors.h"
 #include "Messages.h"
 #include "NumberText.h"
+#include "SolveNeutrality.h"
 #include "Sweep.h"
 
 using namespace tessmar;
@@ -140,3 +141,33 @@ TEST(Sweep, AnErrorInsideTheLoopHidesTheProgressWindowAndKeepsTheEarlierPoints) 
 }
 
 } // namespace
+
+// A second donor level a little shallower than mid-gap ionises as the
+// crystal cools; at about 130 K its charge pushes the imbalance past the
+// largest double. The warmer points stay, and the state is that of the
+// failing temperature.
+TEST(Sweep, AnErrorPartWayKeepsTheWarmerPointsInOrder) {
+    FakePlatform ui;
+    ui.edits[4] = "1E302";
+    ui.edits[1] = "580";
+    ui.edits[5] = "1.7E302";
+    ui.comboIndex = 3;
+    StateRecord s;
+    EXPECT_THROW(Button1Click(s, ui), OverflowError);
+    ASSERT_GT(s.PointCount, 100);
+    ASSERT_LT(s.PointCount, 690);
+    EXPECT_EQ(static_cast<std::size_t>(s.PointCount), s.ResultT.size());
+    EXPECT_EQ(ui.points.size(), 3 * s.ResultT.size());
+    for (std::size_t i = 0; i < s.ResultT.size(); ++i) ASSERT_EQ(s.ResultT[i], 700.0 - i);
+    EXPECT_EQ(s.Temp, 700.0 - s.PointCount) << "the failing temperature";
+    EXPECT_EQ(ui.progressPosition, s.PointCount - 1);
+    EXPECT_FALSE(ui.progressVisible);
+    EXPECT_EQ(s.DataState, 0);
+
+    StateRecord again = s;
+    EXPECT_THROW(SolveNeutrality(again), OverflowError);
+    EXPECT_EQ(again.EF, s.EF);
+    EXPECT_EQ(again.IterCount, s.IterCount);
+    EXPECT_EQ(again.EFLow, s.EFLow);
+    EXPECT_EQ(again.EFHigh, s.EFHigh);
+}

@@ -1,6 +1,8 @@
 // What the program sets on the application object before its windows exist.
 #pragma once
 
+#include <QtGlobal>
+
 QT_BEGIN_NAMESPACE
 class QApplication;
 QT_END_NAMESPACE

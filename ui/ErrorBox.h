@@ -3,6 +3,8 @@
 // every handler runs inside CatchError and shows what it caught.
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,8 +1,11 @@
 #include "Unit1.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <stdexcept>
 
 #include "ChartPanel.h"

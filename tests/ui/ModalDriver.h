@@ -49,7 +49,7 @@ class ModalDriver {
             auto *dialog = qobject_cast<QFileDialog *>(w);
             QVERIFY2(dialog, "expected a file dialog");
             dialog->selectFile(path);
-            dialog->accept();
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, as OK would
         };
     }
     static Answer Cancel() {
