@@ -26,12 +26,13 @@ int BatchPlatform::MessageBox(const std::string &text, const std::string &, unsi
 
 void BatchPlatform::ShowProgress() {
     start_ = std::chrono::steady_clock::now();
+    shown_ = true;
     drawn_ = false;
     lastPercent_ = -1;
 }
 
 void BatchPlatform::SetProgressPosition(int position) {
-    if (!showProgress_ || progressMax_ <= 0) return;
+    if (!showProgress_ || !shown_ || progressMax_ <= 0) return;
     if (!drawn_ && std::chrono::steady_clock::now() - start_ < kProgressDelay) return;
     const long long clamped = std::min<long long>(std::max(position, 0), progressMax_);
     const int percent = static_cast<int>(clamped * 100 / progressMax_);
@@ -51,6 +52,7 @@ void BatchPlatform::HideProgress() {
         std::fflush(stderr);
     }
     drawn_ = false;
+    shown_ = false;
 }
 
 } // namespace tessmar::cli

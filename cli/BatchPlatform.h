@@ -44,6 +44,7 @@ class BatchPlatform : public Platform {
 
   private:
     bool showProgress_;
+    bool shown_ = false;
     bool drawn_ = false;
     int progressMax_ = 0;
     int lastPercent_ = -1;
