@@ -71,8 +71,12 @@ bool WriteFileAtomically(const std::string &path, std::string_view bytes) {
     if (path.empty()) return false;
     const std::string target = ResolveTarget(path);
     struct stat info {};
-    if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode))
         return !S_ISDIR(info.st_mode) && WriteInPlace(target, bytes);
+    // A file that we may not write stays as it is, as it would if it were
+    // opened for writing: the rename would otherwise get round its mode.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
 
     const std::string folder = FolderOf(target);
     std::string temp = folder + "/.tessmar-save-XXXXXX";

@@ -51,6 +51,44 @@ INSTANTIATE_TEST_SUITE_P(NotDecimal, StrToFloatRejects,
                                            "1 2", ".", "e5", "+", "1e5x", "\t1", "1\n", "1e99999",
                                            "-1e5000", "１", "1.2.3", "1e+-2"));
 
+struct Shown {
+    const char *name;
+    std::string text;
+    std::string quoted; // as the message quotes it
+};
+
+void PrintTo(const Shown &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class ConvertErrorQuotes : public ::testing::TestWithParam<Shown> {};
+
+// The message must reach the error box whole and short enough to lay out,
+// whatever line a broken file holds; the error keeps the whole text.
+TEST_P(ConvertErrorQuotes, AtMost100BytesAndNoNul) {
+    const ConvertError error(GetParam().text);
+    EXPECT_EQ(std::string(error.what()),
+              "'" + GetParam().quoted + "' は浮動小数点数ではありません");
+    EXPECT_EQ(error.text(), GetParam().text);
+}
+
+const std::string k99(99, '9');
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ConvertErrorQuotes,
+    ::testing::Values(Shown{"NulAsReplacementCharacter",
+                            std::string("1\0"
+                                        "2",
+                                        3),
+                            "1\xef\xbf\xbd"
+                            "2"},
+                      Shown{"HundredBytesWhole", k99 + "8", k99 + "8"},
+                      Shown{"LongerCutAfter100Bytes", k99 + "87", k99 + "8..."},
+                      Shown{"CutBetweenUtf8Characters", k99 + "\xe3\x81\x82", k99 + "..."},
+                      Shown{"MegabytesCut", std::string(1 << 20, '1'),
+                            std::string(100, '1') + "..."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct General {
     double value;
     const char *text;

@@ -15,6 +15,7 @@ namespace {
 // Scientific labels with a signed exponent: 1E+16, 1E-02. The log axis only
 // labels powers of its base, so no digits after the point are needed.
 constexpr const char *kLogLabelFormat = "%.0E";
+constexpr double kEdgeSlack = 1e-9;
 
 void StyleAxis(QAbstractAxis *axis, const QString &title) {
     axis->setTitleText(title);
@@ -104,7 +105,9 @@ void ChartPanel::ScaleAxes(const QList<QPointF> &drawn) {
     if (logLeftAxis_) {
         const LogAxisRange left = LogAxisRangeFor(*y);
         logLeftAxis_->setBase(left.base);
-        logLeftAxis_->setRange(left.min, left.max);
+        // A hair wider, so that rounding in the axis' logarithms cannot
+        // drop the ticks at the two ends.
+        logLeftAxis_->setRange(left.min * (1 - kEdgeSlack), left.max * (1 + kEdgeSlack));
     } else {
         const AxisRange left = LinearAxisRange(*y);
         linearLeftAxis_->setRange(left.min, left.max);

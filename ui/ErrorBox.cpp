@@ -1,6 +1,5 @@
 #include "ErrorBox.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <new>
 

@@ -9,7 +9,9 @@ FileDialog::FileDialog(Kind kind, QWidget *owner)
     : kind_(kind), owner_(owner),
       fileName_(kind == Kind::Save ? QStringLiteral("kekka01.dat") : QString()) {}
 
-FileDialog::~FileDialog() { delete dialog_; }
+FileDialog::~FileDialog() {
+    delete dialog_;
+}
 
 QFileDialog &FileDialog::Dialog() {
     if (dialog_) return *dialog_;

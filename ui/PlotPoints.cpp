@@ -16,8 +16,9 @@ constexpr int kMaxLogLabels = 12;
 constexpr int kLowestDecade = -323;
 constexpr int kHighestDecade = DBL_MAX_10_EXP;
 
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
+// Decades between two labels: round numbers, so that the labels read
+// 1E+00, 1E-50, 1E-100 rather than 1E+00, 1E-29, 1E-58.
+constexpr int kDecadeSteps[] = {1, 2, 5, 10, 20, 25, 50, 100};
 
 template <class Coordinate>
 std::optional<AxisRange> RangeOf(const QList<QPointF> &points, Coordinate coordinate) {
@@ -73,10 +74,13 @@ LogAxisRange LogAxisRangeFor(AxisRange data) {
     int high = static_cast<int>(std::ceil(std::log10(data.max)));
     low = std::clamp(low, kLowestDecade, kHighestDecade - 1);
     high = std::clamp(high, low + 1, kHighestDecade);
-    const int step = std::max(1, CeilDiv(high - low, kMaxLogLabels));
-    // Ends on a multiple of the step where the doubles reach that far.
-    low = std::max(FloorDiv(low, step) * step, kLowestDecade);
-    high = std::min(CeilDiv(high, step) * step, kHighestDecade);
+    int step = kDecadeSteps[std::size(kDecadeSteps) - 1];
+    for (int candidate : kDecadeSteps) {
+        if (high - low <= candidate * kMaxLogLabels) {
+            step = candidate;
+            break;
+        }
+    }
     return {std::pow(10.0, low), std::pow(10.0, high), std::pow(10.0, step)};
 }
 

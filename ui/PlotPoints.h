@@ -31,10 +31,10 @@ std::optional<AxisRange> YRange(const QList<QPointF> &points);
 // unit each way.
 AxisRange LinearAxisRange(AxisRange data);
 
-// A logarithmic axis from whole decades around the data, labelled at every
-// power of `base`. Wide ranges (a hole density that falls by hundreds of
-// decades towards 0 K) use a base of several decades so that the labels do
-// not pile up on each other.
+// A logarithmic axis over the whole decades around the data, labelled at
+// every power of `base` within them. Wide ranges (a hole density that falls
+// by hundreds of decades towards 0 K) use a base of several decades so that
+// the labels do not pile up on each other.
 struct LogAxisRange {
     double min;
     double max;

@@ -16,8 +16,12 @@ QFont Font(const char *family) {
 }
 } // namespace
 
-QFont WindowFont() { return Font(kWindowFamily); }
-QFont ChartFont() { return Font(kChartFamily); }
+QFont WindowFont() {
+    return Font(kWindowFamily);
+}
+QFont ChartFont() {
+    return Font(kChartFamily);
+}
 
 void InstallFontSubstitutes() {
     QFont::insertSubstitution(QString::fromUtf8(kWindowFamily), QStringLiteral("IPAPGothic"));

@@ -55,7 +55,7 @@ TForm1::TForm1(QWidget *parent)
 TForm1::~TForm1() = default;
 
 QLineEdit &TForm1::EditBox(int number) {
-    QLineEdit *const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6,
+    QLineEdit *const edits[] = {Edit1, Edit2, Edit3, Edit4,  Edit5, Edit6,
                                 Edit7, Edit8, Edit9, Edit10, Edit11};
     if (number < 1 || number > 11) throw std::out_of_range("no such edit box");
     return *edits[number - 1];
@@ -76,15 +76,33 @@ void TForm1::Run(void (*handler)(StateRecord &, Platform &)) {
         ShowErrorBox(this, *drawError);
 }
 
-void TForm1::Button1Click() { Run(tessmar::Button1Click); }
-void TForm1::Button2Click() { Run(tessmar::Button2Click); }
-void TForm1::Button3Click() { Run(tessmar::Button3Click); }
-void TForm1::Open1Click() { Run(tessmar::Open1Click); }
-void TForm1::Save1Click() { Run(tessmar::Save1Click); }
-void TForm1::N2Click() { Run(tessmar::N2Click); }
-void TForm1::N3Click() { Run(tessmar::N3Click); }
-void TForm1::N4Click() { Run(tessmar::N4Click); }
-void TForm1::N5Click() { Run(tessmar::N5Click); }
+void TForm1::Button1Click() {
+    Run(tessmar::Button1Click);
+}
+void TForm1::Button2Click() {
+    Run(tessmar::Button2Click);
+}
+void TForm1::Button3Click() {
+    Run(tessmar::Button3Click);
+}
+void TForm1::Open1Click() {
+    Run(tessmar::Open1Click);
+}
+void TForm1::Save1Click() {
+    Run(tessmar::Save1Click);
+}
+void TForm1::N2Click() {
+    Run(tessmar::N2Click);
+}
+void TForm1::N3Click() {
+    Run(tessmar::N3Click);
+}
+void TForm1::N4Click() {
+    Run(tessmar::N4Click);
+}
+void TForm1::N5Click() {
+    Run(tessmar::N5Click);
+}
 
 void TForm1::About1Click() {
     if (const auto error = CatchError([] {

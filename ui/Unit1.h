@@ -42,8 +42,8 @@ class TForm1 : public QMainWindow {
     void FlushCharts();
 
     // Left column.
-    std::array<QLabel *, 8> NameLabels{};  // Label1 .. Label8
-    std::array<QLabel *, 8> UnitLabels{};  // Label11 .. Label18
+    std::array<QLabel *, 8> NameLabels{}; // Label1 .. Label8
+    std::array<QLabel *, 8> UnitLabels{}; // Label11 .. Label18
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8;
     QPushButton *Button1, *Button3;
 

@@ -33,8 +33,7 @@ QLineEdit *AddEdit(QWidget *parent, const QString &name, const QString &text, QR
     return edit;
 }
 
-QPushButton *AddButton(QWidget *parent, const QString &name, const QString &caption, int x,
-                       int y) {
+QPushButton *AddButton(QWidget *parent, const QString &name, const QString &caption, int x, int y) {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(x, y, 75, 25);
@@ -59,10 +58,10 @@ struct ParameterRow {
 
 // Top to bottom: donor 1, then alternating densities and levels.
 constexpr ParameterRow kRows[] = {
-    {24, 1, "Ed1", 1, "39", 11, "meV"},     {72, 5, "Nd1", 5, "1E16", 12, "cm^-3"},
-    {120, 2, "Ed2", 2, "0", 13, "meV"},     {168, 6, "Nd2", 6, "0", 14, "cm^-3"},
-    {216, 7, "Na1", 7, "0", 15, "cm^-3"},   {264, 3, "Ea1", 3, "0", 16, "meV"},
-    {312, 8, "Na2", 8, "0", 17, "cm^-3"},   {360, 4, "Ea2", 4, "0", 18, "meV"},
+    {24, 1, "Ed1", 1, "39", 11, "meV"},   {72, 5, "Nd1", 5, "1E16", 12, "cm^-3"},
+    {120, 2, "Ed2", 2, "0", 13, "meV"},   {168, 6, "Nd2", 6, "0", 14, "cm^-3"},
+    {216, 7, "Na1", 7, "0", 15, "cm^-3"}, {264, 3, "Ea1", 3, "0", 16, "meV"},
+    {312, 8, "Na2", 8, "0", 17, "cm^-3"}, {360, 4, "Ea2", 4, "0", 18, "meV"},
 };
 
 } // namespace
@@ -72,11 +71,18 @@ void TForm1::BuildLeftColumn(QWidget *client) {
     for (const ParameterRow &row : kRows) {
         NameLabels[row.nameLabel - 1] = AddLabel(client, Name("Label", row.nameLabel),
                                                  QString::fromLatin1(row.name), 8, row.labelY);
-        *edits[row.edit - 1] = AddEdit(client, Name("Edit", row.edit),
-                                       QString::fromLatin1(row.defaultText),
-                                       QRect(32, row.labelY - 8, 105, 20));
-        UnitLabels[row.unitLabel - 11] = AddLabel(client, Name("Label", row.unitLabel),
-                                                  QString::fromLatin1(row.unit), 144, row.labelY);
+        *edits[row.edit - 1] =
+            AddEdit(client, Name("Edit", row.edit), QString::fromLatin1(row.defaultText),
+                    QRect(32, row.labelY - 8, 105, 20));
+        QLabel *unit = AddLabel(client, Name("Label", row.unitLabel), QString::fromLatin1(row.unit),
+                                144, row.labelY);
+        // The 32 pixels up to the page control hold "cm^-3" only with the
+        // glyphs a little closer than the IPA font sets them.
+        QFont tight = unit->font();
+        tight.setLetterSpacing(QFont::AbsoluteSpacing, -0.75);
+        unit->setFont(tight);
+        unit->adjustSize();
+        UnitLabels[row.unitLabel - 11] = unit;
     }
     Button1 = AddButton(client, QStringLiteral("Button1"), QStringLiteral("実行"), 8, 392);
     Button3 = AddButton(client, QStringLiteral("Button3"), QStringLiteral("クリア"), 96, 392);
@@ -134,17 +140,21 @@ void TForm1::BuildOptionPage(QWidget *page) {
         const char *caption;
         int pageX, pageY;
     } groupLabels[] = {
-        {"Label9", "開始温度To", 16, 48},     {"Label10", "終了温度Te", 176, 48},
-        {"Label19", "温度上昇間隔", 336, 48}, {"Label20", "K", 144, 72},
-        {"Label23", "K", 304, 72},             {"Label24", "K", 464, 72},
+        {"Label9", "開始温度To", 16, 48},
+        {"Label10", "終了温度Te", 176, 48},
+        {"Label19", "温度上昇間隔", 336, 48},
+        {"Label20", "K", 144, 72},
+        {"Label23", "K", 304, 72},
+        {"Label24", "K", 464, 72},
     };
     for (const auto &l : groupLabels)
-        AddLabel(GroupBox1, QString::fromLatin1(l.name), QString::fromUtf8(l.caption),
-                 l.pageX - 8, l.pageY - 16);
+        AddLabel(GroupBox1, QString::fromLatin1(l.name), QString::fromUtf8(l.caption), l.pageX - 8,
+                 l.pageY - 16);
 
     // The edits and the step list lie over the group box but belong to the page.
     Edit9 = AddEdit(page, QStringLiteral("Edit9"), QStringLiteral("10"), QRect(16, 64, 121, 20));
-    Edit10 = AddEdit(page, QStringLiteral("Edit10"), QStringLiteral("700"), QRect(176, 64, 121, 20));
+    Edit10 =
+        AddEdit(page, QStringLiteral("Edit10"), QStringLiteral("700"), QRect(176, 64, 121, 20));
     ComboBox1 = new QComboBox(page);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
@@ -187,16 +197,18 @@ void TForm1::BuildMenu() {
         {Open1, "Open1"}, {Save1, "Save1"}, {N2, "N2"},         {N3, "N3"},
         {N4, "N4"},       {N5, "N5"},       {About1, "About1"},
     };
-    for (const auto &[action, name] : names) action->setObjectName(QString::fromLatin1(name));
+    for (const auto &[action, name] : names)
+        action->setObjectName(QString::fromLatin1(name));
 }
 
 void TForm1::SetTabOrder() {
     // The window's order, with the option page's own order where the page
     // control takes the focus.
-    QWidget *const order[] = {Button1, Edit1,  Edit2,        Edit3, Edit4,   Edit5,
-                              Edit6,   Edit7,  Edit8,        PageControl1, Memo2, Edit11,
-                              Button2, ComboBox1, Edit9, Edit10, Button3};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    QWidget *const order[] = {Button1, Edit1,     Edit2, Edit3,        Edit4,  Edit5,
+                              Edit6,   Edit7,     Edit8, PageControl1, Memo2,  Edit11,
+                              Button2, ComboBox1, Edit9, Edit10,       Button3};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm1::ConnectHandlers() {

@@ -53,6 +53,8 @@ void TForm2::ShowAndPaint() {
     repaint();
 }
 
-void TForm2::closeEvent(QCloseEvent *event) { event->ignore(); }
+void TForm2::closeEvent(QCloseEvent *event) {
+    event->ignore();
+}
 
 } // namespace tessmar::ui

@@ -51,17 +51,15 @@ TAboutBox::TAboutBox(QWidget *parent)
 
     ProductName = AddLabel(Panel1, "ProductName", QStringLiteral("Tessmar"), 88, 16);
     Version = AddLabel(Panel1, "Version", QStringLiteral("Version １．０１"), 88, 40);
-    Copyright = AddLabel(Panel1, "Copyright",
-                         QStringLiteral("Copyright (C) Tessmar 開発グループ"), 88, 72);
+    Copyright = AddLabel(Panel1, "Copyright", QStringLiteral("© Tessmar 開発グループ"), 88, 72);
     Copyright->setToolTip(QStringLiteral("半導体のキャリア密度を温度から計算します"));
     Comments = AddLabel(Panel1, "Comments", QStringLiteral("Comments"), 8, 88);
     Comments->setWordWrap(true);
     Label1 = AddLabel(Panel1, "Label1",
                       QStringLiteral("　Vector関数を用いることによって、設定をより細かく"), 8, 104);
     Label2 = AddLabel(Panel1, "Label2", QStringLiteral("できるようになりました。"), 8, 120);
-    Label3 =
-        AddLabel(Panel1, "Label3", QStringLiteral("保存データが変わった為、互換性はありません。"),
-                 16, 136);
+    Label3 = AddLabel(Panel1, "Label3",
+                      QStringLiteral("保存データが変わった為、互換性はありません。"), 16, 136);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -72,6 +70,7 @@ TAboutBox::TAboutBox(QWidget *parent)
 
 void TAboutBox::ShowBox() {
     if (!placed_) {
+        winId(); // the frame's size is known once the window exists
         const QRect screen = this->screen()->geometry();
         const QSize outer = frameGeometry().size();
         move(std::max(0, (screen.width() - outer.width()) / 2),
@@ -84,7 +83,9 @@ void TAboutBox::ShowBox() {
     OKButton->setFocus();
 }
 
-void TAboutBox::OKButtonClick() { close(); }
+void TAboutBox::OKButtonClick() {
+    close();
+}
 
 void TAboutBox::keyPressEvent(QKeyEvent *event) {
     // The box has no cancel button: Escape leaves it open.

@@ -15,7 +15,9 @@ namespace tessmar::ui {
 
 namespace {
 
-QString FromUtf8(const std::string &text) { return QString::fromStdString(text); }
+QString FromUtf8(const std::string &text) {
+    return QString::fromStdString(text);
+}
 
 // The button part of the flags: 0 OK, 4 Yes and No.
 constexpr unsigned kButtonMask = 0xF;
@@ -30,9 +32,13 @@ void WindowPlatform::SetEditText(int edit, const std::string &text) {
     form_.EditBox(edit).setText(FromUtf8(text));
 }
 
-std::string WindowPlatform::ComboText() { return form_.ComboBox1->currentText().toStdString(); }
+std::string WindowPlatform::ComboText() {
+    return form_.ComboBox1->currentText().toStdString();
+}
 
-int WindowPlatform::ComboIndex() { return form_.ComboBox1->currentIndex(); }
+int WindowPlatform::ComboIndex() {
+    return form_.ComboBox1->currentIndex();
+}
 
 void WindowPlatform::SetComboIndex(int index) {
     // An index that names no item leaves the list with no choice, as -1 does.
@@ -41,18 +47,27 @@ void WindowPlatform::SetComboIndex(int index) {
 
 ChartPanel &WindowPlatform::Chart(Series series) {
     switch (series) {
-    case Series::EF: return *form_.Chart1;
-    case Series::N: return *form_.Chart2;
-    case Series::P: return *form_.Chart3;
+    case Series::EF:
+        return *form_.Chart1;
+    case Series::N:
+        return *form_.Chart2;
+    case Series::P:
+        return *form_.Chart3;
     }
     throw std::invalid_argument("no such chart series");
 }
 
-void WindowPlatform::AddPoint(Series series, double x, double y) { Chart(series).AddPoint(x, y); }
+void WindowPlatform::AddPoint(Series series, double x, double y) {
+    Chart(series).AddPoint(x, y);
+}
 
-void WindowPlatform::ClearSeries(Series series) { Chart(series).Clear(); }
+void WindowPlatform::ClearSeries(Series series) {
+    Chart(series).Clear();
+}
 
-void WindowPlatform::ClearMemo() { form_.Memo2->clear(); }
+void WindowPlatform::ClearMemo() {
+    form_.Memo2->clear();
+}
 
 void WindowPlatform::AppendMemoLine(const std::string &line) {
     form_.Memo2->appendPlainText(FromUtf8(line));

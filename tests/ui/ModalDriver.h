@@ -66,6 +66,11 @@ class ModalDriver {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || modal == current_) return;
         current_ = modal;
+        // The program keeps its file dialogs: the same one may come back.
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            QObject::connect(
+                dialog, &QDialog::finished, dialog, [this] { current_ = nullptr; },
+                Qt::SingleShotConnection);
         Record(modal);
         if (answers_.empty()) {
             // Nobody expected this window: close it so that the test ends.
@@ -84,7 +89,8 @@ class ModalDriver {
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             s.text = box->text();
             s.icon = box->icon();
-            for (QAbstractButton *b : box->buttons()) s.buttons << b->text();
+            for (QAbstractButton *b : box->buttons())
+                s.buttons << b->text();
         }
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             const QStringList files = dialog->selectedFiles();

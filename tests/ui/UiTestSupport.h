@@ -36,6 +36,8 @@ inline QStringList MemoLines(ui::TForm1 &form) {
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-inline void Click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+inline void Click(QPushButton *button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 } // namespace tessmar::test

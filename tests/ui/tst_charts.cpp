@@ -34,8 +34,12 @@ QStringList DrawnTexts(ChartPanel &chart) {
     return texts;
 }
 
-ChartSettings Density() { return {QStringLiteral("nT-T"), QStringLiteral("nT[cm^-3]"), true}; }
-ChartSettings Fermi() { return {QStringLiteral("EF-T"), QStringLiteral("EF[eV]"), false}; }
+ChartSettings Density() {
+    return {QStringLiteral("nT-T"), QStringLiteral("nT[cm^-3]"), true};
+}
+ChartSettings Fermi() {
+    return {QStringLiteral("EF-T"), QStringLiteral("EF[eV]"), false};
+}
 
 } // namespace
 

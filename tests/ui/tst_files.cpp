@@ -59,7 +59,8 @@ void FilesTest::saveThenOpenRestoresEverything() {
     QCOMPARE(FirstLine(path), QByteArray("10"));
 
     Click(f.Button3);
-    for (int e = 1; e <= 10; ++e) f.EditBox(e).setText(QStringLiteral("7"));
+    for (int e = 1; e <= 10; ++e)
+        f.EditBox(e).setText(QStringLiteral("7"));
     f.ComboBox1->setCurrentIndex(0);
 
     driver.Then(ModalDriver::ChooseFile(path));
@@ -71,7 +72,8 @@ void FilesTest::saveThenOpenRestoresEverything() {
     QCOMPARE(s.DataState, 1);
     QCOMPARE(s.ResultN.size(), swept.size());
     const QStringList expected = {"39", "0", "0", "0", "1E16", "0", "0", "0", "690", "700"};
-    for (int e = 1; e <= 10; ++e) QCOMPARE(f.EditBox(e).text(), expected[e - 1]);
+    for (int e = 1; e <= 10; ++e)
+        QCOMPARE(f.EditBox(e).text(), expected[e - 1]);
     QCOMPARE(f.ComboBox1->currentIndex(), 3);
     for (ui::ChartPanel *chart : {f.Chart1, f.Chart2, f.Chart3})
         QCOMPARE(chart->series()->count(), 11);

@@ -33,8 +33,7 @@ class EventLog : public QObject {
   protected:
     bool eventFilter(QObject *, QEvent *event) override {
         const auto type = event->type();
-        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Paint)
-            events << type;
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Paint) events << type;
         return false;
     }
 };
@@ -132,7 +131,8 @@ void HandlersTest::discardQuestion() {
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons.size(), 2);
     // Qt's Japanese translation is loaded: the buttons speak Japanese.
-    QVERIFY2(box.buttons.join(' ').contains(QStringLiteral("はい")), qPrintable(box.buttons.join(' ')));
+    QVERIFY2(box.buttons.join(' ').contains(QStringLiteral("はい")),
+             qPrintable(box.buttons.join(' ')));
     QVERIFY(box.buttons.join(' ').contains(QStringLiteral("いいえ")));
 
     QCOMPARE(f.state().ConfirmAnswer, yes ? 6.0 : 7.0);
@@ -165,21 +165,25 @@ void HandlersTest::clearEmptiesEverything() {
 
 void HandlersTest::presets_data() {
     QTest::addColumn<int>("preset");
-    for (int n = 1; n <= 4; ++n) QTest::addRow("デフォルト%d", n) << n;
+    for (int n = 1; n <= 4; ++n)
+        QTest::addRow("デフォルト%d", n) << n;
 }
 
 void HandlersTest::presets() {
     QFETCH(int, preset);
     Forms forms;
     ui::TForm1 &f = forms.main();
-    for (int e = 1; e <= 11; ++e) f.EditBox(e).setText(QStringLiteral("x"));
+    for (int e = 1; e <= 11; ++e)
+        f.EditBox(e).setText(QStringLiteral("x"));
     QAction *items[] = {f.N2, f.N3, f.N4, f.N5};
     items[preset - 1]->trigger();
 
     const auto texts = PresetTexts(preset);
-    for (int e = 1; e <= 8; ++e) QCOMPARE(f.EditBox(e).text().toStdString(), texts[e - 1]);
+    for (int e = 1; e <= 8; ++e)
+        QCOMPARE(f.EditBox(e).text().toStdString(), texts[e - 1]);
     // The temperatures and the readout field are not presets.
-    for (int e = 9; e <= 11; ++e) QCOMPARE(f.EditBox(e).text(), QStringLiteral("x"));
+    for (int e = 9; e <= 11; ++e)
+        QCOMPARE(f.EditBox(e).text(), QStringLiteral("x"));
 }
 
 void HandlersTest::readoutFillsMemo() {
@@ -233,8 +237,10 @@ void HandlersTest::temperatureChecks_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("message");
-    QTest::newRow("start above end") << "800" << "700" << msg::kBadTemperatureOrder;
-    QTest::newRow("negative start") << "-5" << "700" << msg::kNegativeTemperature;
+    QTest::newRow("start above end") << "800"
+                                     << "700" << msg::kBadTemperatureOrder;
+    QTest::newRow("negative start") << "-5"
+                                    << "700" << msg::kNegativeTemperature;
 }
 
 void HandlersTest::temperatureChecks() {

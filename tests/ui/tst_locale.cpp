@@ -45,7 +45,8 @@ Outputs RunAndSave(const QString &path) {
     Click(f.Button3);
     driver.Then(ModalDriver::ChooseFile(path));
     f.Open1->trigger();
-    for (int e = 1; e <= 10; ++e) out.reloadedEdits << f.EditBox(e).text();
+    for (int e = 1; e <= 10; ++e)
+        out.reloadedEdits << f.EditBox(e).text();
     return out;
 }
 

@@ -47,17 +47,28 @@ class MainWindowTest : public QObject {
 void MainWindowTest::defaultTexts_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Ed1") << "Edit1" << "39";
-    QTest::newRow("Ed2") << "Edit2" << "0";
-    QTest::newRow("Ea1") << "Edit3" << "0";
-    QTest::newRow("Ea2") << "Edit4" << "0";
-    QTest::newRow("Nd1") << "Edit5" << "1E16";
-    QTest::newRow("Nd2") << "Edit6" << "0";
-    QTest::newRow("Na1") << "Edit7" << "0";
-    QTest::newRow("Na2") << "Edit8" << "0";
-    QTest::newRow("To") << "Edit9" << "10";
-    QTest::newRow("Te") << "Edit10" << "700";
-    QTest::newRow("readout") << "Edit11" << "10";
+    QTest::newRow("Ed1") << "Edit1"
+                         << "39";
+    QTest::newRow("Ed2") << "Edit2"
+                         << "0";
+    QTest::newRow("Ea1") << "Edit3"
+                         << "0";
+    QTest::newRow("Ea2") << "Edit4"
+                         << "0";
+    QTest::newRow("Nd1") << "Edit5"
+                         << "1E16";
+    QTest::newRow("Nd2") << "Edit6"
+                         << "0";
+    QTest::newRow("Na1") << "Edit7"
+                         << "0";
+    QTest::newRow("Na2") << "Edit8"
+                         << "0";
+    QTest::newRow("To") << "Edit9"
+                        << "10";
+    QTest::newRow("Te") << "Edit10"
+                        << "700";
+    QTest::newRow("readout") << "Edit11"
+                             << "10";
 }
 
 void MainWindowTest::defaultTexts() {
@@ -78,11 +89,13 @@ void MainWindowTest::startState() {
     QCOMPARE(f.ComboBox1->currentIndex(), 1);
     QVERIFY(!f.ComboBox1->isEditable());
     QStringList items;
-    for (int i = 0; i < f.ComboBox1->count(); ++i) items << f.ComboBox1->itemText(i);
+    for (int i = 0; i < f.ComboBox1->count(); ++i)
+        items << f.ComboBox1->itemText(i);
     QCOMPARE(items, (QStringList{"0.05", "0.1", "0.5", "1", "5", "10"}));
 
     QStringList tabs;
-    for (int i = 0; i < f.PageControl1->count(); ++i) tabs << f.PageControl1->tabText(i);
+    for (int i = 0; i < f.PageControl1->count(); ++i)
+        tabs << f.PageControl1->tabText(i);
     QCOMPARE(tabs, (QStringList{"EF", "nT", "pT", "option"}));
     QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
 
@@ -148,7 +161,8 @@ void MainWindowTest::controlsStayOnResize() {
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QList<QWidget *> controls = f.centralWidget()->findChildren<QWidget *>();
     QList<QRect> before;
-    for (QWidget *w : controls) before << w->geometry();
+    for (QWidget *w : controls)
+        before << w->geometry();
     for (QSize size : {QSize(1000, 800), QSize(300, 200)}) {
         f.resize(size);
         QCoreApplication::processEvents();
@@ -164,14 +178,46 @@ void MainWindowTest::parameterRows_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("unitLabel");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("Ed1") << 24 << "Label1" << "Ed1" << "Edit1" << "Label11" << "meV";
-    QTest::newRow("Nd1") << 72 << "Label5" << "Nd1" << "Edit5" << "Label12" << "cm^-3";
-    QTest::newRow("Ed2") << 120 << "Label2" << "Ed2" << "Edit2" << "Label13" << "meV";
-    QTest::newRow("Nd2") << 168 << "Label6" << "Nd2" << "Edit6" << "Label14" << "cm^-3";
-    QTest::newRow("Na1") << 216 << "Label7" << "Na1" << "Edit7" << "Label15" << "cm^-3";
-    QTest::newRow("Ea1") << 264 << "Label3" << "Ea1" << "Edit3" << "Label16" << "meV";
-    QTest::newRow("Na2") << 312 << "Label8" << "Na2" << "Edit8" << "Label17" << "cm^-3";
-    QTest::newRow("Ea2") << 360 << "Label4" << "Ea2" << "Edit4" << "Label18" << "meV";
+    QTest::newRow("Ed1") << 24 << "Label1"
+                         << "Ed1"
+                         << "Edit1"
+                         << "Label11"
+                         << "meV";
+    QTest::newRow("Nd1") << 72 << "Label5"
+                         << "Nd1"
+                         << "Edit5"
+                         << "Label12"
+                         << "cm^-3";
+    QTest::newRow("Ed2") << 120 << "Label2"
+                         << "Ed2"
+                         << "Edit2"
+                         << "Label13"
+                         << "meV";
+    QTest::newRow("Nd2") << 168 << "Label6"
+                         << "Nd2"
+                         << "Edit6"
+                         << "Label14"
+                         << "cm^-3";
+    QTest::newRow("Na1") << 216 << "Label7"
+                         << "Na1"
+                         << "Edit7"
+                         << "Label15"
+                         << "cm^-3";
+    QTest::newRow("Ea1") << 264 << "Label3"
+                         << "Ea1"
+                         << "Edit3"
+                         << "Label16"
+                         << "meV";
+    QTest::newRow("Na2") << 312 << "Label8"
+                         << "Na2"
+                         << "Edit8"
+                         << "Label17"
+                         << "cm^-3";
+    QTest::newRow("Ea2") << 360 << "Label4"
+                         << "Ea2"
+                         << "Edit4"
+                         << "Label18"
+                         << "meV";
 }
 
 void MainWindowTest::parameterRows() {
@@ -192,21 +238,30 @@ void MainWindowTest::parameterRows() {
     QCOMPARE(units->text(), unit);
     QCOMPARE(units->pos(), QPoint(144, y));
     QCOMPARE(box->geometry(), QRect(32, y - 8, 105, 20));
+    // The unit is not hidden under the page control that begins at x 176.
+    QVERIFY2(units->geometry().right() < f.PageControl1->x(), qPrintable(unit));
 }
 
 void MainWindowTest::optionPageLabels_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QPoint>("pagePosition");
-    QTest::newRow("Label9") << "Label9" << "開始温度To" << QPoint(16, 48);
-    QTest::newRow("Label10") << "Label10" << "終了温度Te" << QPoint(176, 48);
-    QTest::newRow("Label19") << "Label19" << "温度上昇間隔" << QPoint(336, 48);
-    QTest::newRow("Label20") << "Label20" << "K" << QPoint(144, 72);
-    QTest::newRow("Label23") << "Label23" << "K" << QPoint(304, 72);
-    QTest::newRow("Label24") << "Label24" << "K" << QPoint(464, 72);
-    QTest::newRow("Label21") << "Label21" << "値の読み出し" << QPoint(24, 128);
-    QTest::newRow("Label22") << "Label22" << "（入力値＋１０Stepまで表示します）"
-                             << QPoint(96, 128);
+    QTest::newRow("Label9") << "Label9"
+                            << "開始温度To" << QPoint(16, 48);
+    QTest::newRow("Label10") << "Label10"
+                             << "終了温度Te" << QPoint(176, 48);
+    QTest::newRow("Label19") << "Label19"
+                             << "温度上昇間隔" << QPoint(336, 48);
+    QTest::newRow("Label20") << "Label20"
+                             << "K" << QPoint(144, 72);
+    QTest::newRow("Label23") << "Label23"
+                             << "K" << QPoint(304, 72);
+    QTest::newRow("Label24") << "Label24"
+                             << "K" << QPoint(464, 72);
+    QTest::newRow("Label21") << "Label21"
+                             << "値の読み出し" << QPoint(24, 128);
+    QTest::newRow("Label22") << "Label22"
+                             << "（入力値＋１０Stepまで表示します）" << QPoint(96, 128);
 }
 
 void MainWindowTest::optionPageLabels() {
@@ -225,11 +280,14 @@ void MainWindowTest::menus_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("File1") << "File1" << "ファイル" << QStringList{"開く", "保存"};
-    QTest::newRow("N1") << "N1" << "パラメータ"
+    QTest::newRow("File1") << "File1"
+                           << "ファイル" << QStringList{"開く", "保存"};
+    QTest::newRow("N1") << "N1"
+                        << "パラメータ"
                         << QStringList{"デフォルト１", "デフォルト２", "デフォルト３",
                                        "デフォルト４"};
-    QTest::newRow("Help1") << "Help1" << "ヘルプ" << QStringList{"バージョン情報"};
+    QTest::newRow("Help1") << "Help1"
+                           << "ヘルプ" << QStringList{"バージョン情報"};
 }
 
 void MainWindowTest::menus() {
@@ -253,9 +311,15 @@ void MainWindowTest::charts_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("leftTitle");
     QTest::addColumn<bool>("logarithmic");
-    QTest::newRow("Chart1") << "Chart1" << "EF-T" << "EF[eV]" << false;
-    QTest::newRow("Chart2") << "Chart2" << "nT-T" << "nT[cm^-3]" << true;
-    QTest::newRow("Chart3") << "Chart3" << "pT-T" << "pT[cm^-3]" << true;
+    QTest::newRow("Chart1") << "Chart1"
+                            << "EF-T"
+                            << "EF[eV]" << false;
+    QTest::newRow("Chart2") << "Chart2"
+                            << "nT-T"
+                            << "nT[cm^-3]" << true;
+    QTest::newRow("Chart3") << "Chart3"
+                            << "pT-T"
+                            << "pT[cm^-3]" << true;
 }
 
 void MainWindowTest::charts() {
@@ -279,9 +343,9 @@ void MainWindowTest::charts() {
 void MainWindowTest::tabOrder() {
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const QList<QWidget *> expected = {f.Button1, f.Edit1,     f.Edit2,  f.Edit3,   f.Edit4,
-                                       f.Edit5,   f.Edit6,     f.Edit7,  f.Edit8,   f.PageControl1,
-                                       f.Memo2,   f.Edit11,    f.Button2, f.ComboBox1, f.Edit9,
+    const QList<QWidget *> expected = {f.Button1, f.Edit1,  f.Edit2,   f.Edit3,     f.Edit4,
+                                       f.Edit5,   f.Edit6,  f.Edit7,   f.Edit8,     f.PageControl1,
+                                       f.Memo2,   f.Edit11, f.Button2, f.ComboBox1, f.Edit9,
                                        f.Edit10,  f.Button3};
     // The focus chain passes through the controls in this order (other
     // widgets, such as the parts of the page control, may lie between).

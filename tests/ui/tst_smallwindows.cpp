@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
-#include <QSignalSpy>
+#include <QTimer>
 
 #include "UiTestSupport.h"
 
@@ -25,7 +25,8 @@ class SmallWindowsTest : public QObject {
     void aboutBoxCentredFirstThenWhereLeft();
     void aboutBoxKeys_data();
     void aboutBoxKeys();
-    void closingAboutDoesNotEndTheProgram();
+    void onlyTheMainWindowEndsTheProgram_data();
+    void onlyTheMainWindowEndsTheProgram();
 };
 
 void SmallWindowsTest::progressWindowLayout() {
@@ -47,9 +48,9 @@ void SmallWindowsTest::progressWindowHasNoCaptionButtons() {
     Forms forms;
     const Qt::WindowFlags flags = ui::Form2->windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                  Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-                                  Qt::WindowStaysOnTopHint})
+    for (Qt::WindowType button :
+         {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+          Qt::WindowMaximizeButtonHint, Qt::WindowStaysOnTopHint})
         QVERIFY(!flags.testFlag(button));
 }
 
@@ -74,14 +75,19 @@ void SmallWindowsTest::aboutBoxTexts_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("position");
-    QTest::newRow("ProductName") << "ProductName" << "Tessmar" << QPoint(88, 16);
-    QTest::newRow("Version") << "Version" << "Version １．０１" << QPoint(88, 40);
-    QTest::newRow("Comments") << "Comments" << "Comments" << QPoint(8, 88);
-    QTest::newRow("Label1") << "Label1" << "　Vector関数を用いることによって、設定をより細かく"
+    QTest::newRow("ProductName") << "ProductName"
+                                 << "Tessmar" << QPoint(88, 16);
+    QTest::newRow("Version") << "Version"
+                             << "Version １．０１" << QPoint(88, 40);
+    QTest::newRow("Comments") << "Comments"
+                              << "Comments" << QPoint(8, 88);
+    QTest::newRow("Label1") << "Label1"
+                            << "　Vector関数を用いることによって、設定をより細かく"
                             << QPoint(8, 104);
-    QTest::newRow("Label2") << "Label2" << "できるようになりました。" << QPoint(8, 120);
-    QTest::newRow("Label3") << "Label3" << "保存データが変わった為、互換性はありません。"
-                            << QPoint(16, 136);
+    QTest::newRow("Label2") << "Label2"
+                            << "できるようになりました。" << QPoint(8, 120);
+    QTest::newRow("Label3") << "Label3"
+                            << "保存データが変わった為、互換性はありません。" << QPoint(16, 136);
 }
 
 void SmallWindowsTest::aboutBoxTexts() {
@@ -113,6 +119,7 @@ void SmallWindowsTest::aboutBoxFrame() {
     QCOMPARE(box.OKButton->geometry(), QRect(111, 180, 75, 25));
     QVERIFY(box.OKButton->isDefault());
     QVERIFY(!box.Copyright->text().isEmpty());
+    QVERIFY(box.Copyright->geometry().right() < box.Panel1->width());
     QVERIFY(!box.Copyright->toolTip().isEmpty());
 }
 
@@ -166,15 +173,41 @@ void SmallWindowsTest::aboutBoxKeys() {
     QCOMPARE(ui::AboutBox->isVisible(), !closes);
 }
 
-void SmallWindowsTest::closingAboutDoesNotEndTheProgram() {
+void SmallWindowsTest::onlyTheMainWindowEndsTheProgram_data() {
+    QTest::addColumn<bool>("sweepFirst");
+    QTest::addColumn<bool>("aboutStaysOpen");
+    QTest::addColumn<bool>("progressLeftShown");
+    QTest::newRow("About box closed first") << false << false << false;
+    QTest::newRow("About box still open") << false << true << false;
+    QTest::newRow("after a sweep") << true << false << false;
+    QTest::newRow("progress window left on screen") << true << true << true;
+}
+
+void SmallWindowsTest::onlyTheMainWindowEndsTheProgram() {
+    QFETCH(bool, sweepFirst);
+    QFETCH(bool, aboutStaysOpen);
+    QFETCH(bool, progressLeftShown);
     Forms forms;
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    forms.main().show();
-    forms.main().About1->trigger();
-    QVERIFY(ui::AboutBox->close());
-    QVERIFY(!ui::AboutBox->isVisible());
-    QVERIFY(forms.main().isVisible());
-    QCOMPARE(lastClosed.count(), 0);
+    ui::TForm1 &f = forms.main();
+    f.show();
+    if (sweepFirst) {
+        f.Edit9->setText(QStringLiteral("699"));
+        Click(f.Button1); // the progress window has been shown and hidden
+    }
+    f.About1->trigger();
+    if (progressLeftShown) ui::Form2->show();
+    // Closing the About box leaves the event loop running; closing the main
+    // window ends it, whatever else is on the screen or has been.
+    bool runningBeforeMainClosed = false;
+    if (!aboutStaysOpen) QTimer::singleShot(0, ui::AboutBox, &QWidget::close);
+    QTimer::singleShot(50, &f, [&] {
+        runningBeforeMainClosed = true;
+        f.close();
+    });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); }); // a hang fails, not waits
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(runningBeforeMainClosed);
+    QVERIFY(!f.isVisible());
 }
 
 QTEST_MAIN(SmallWindowsTest)

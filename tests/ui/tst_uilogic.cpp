@@ -16,12 +16,14 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 QList<double> Xs(const QList<QPointF> &points) {
     QList<double> xs;
-    for (QPointF p : points) xs << p.x();
+    for (QPointF p : points)
+        xs << p.x();
     return xs;
 }
 QList<double> Ys(const QList<QPointF> &points) {
     QList<double> ys;
-    for (QPointF p : points) ys << p.y();
+    for (QPointF p : points)
+        ys << p.y();
     return ys;
 }
 } // namespace
@@ -46,8 +48,8 @@ void UiLogicTest::insertByX_data() {
     QTest::addColumn<QList<double>>("xs");
     QTest::addColumn<QList<double>>("expected");
     QTest::newRow("ascending, as a sweep adds") << QList<double>{1, 2, 3} << QList<double>{1, 2, 3};
-    QTest::newRow("descending, as a cold-first file") << QList<double>{3, 2, 1}
-                                                       << QList<double>{1, 2, 3};
+    QTest::newRow("descending, as a cold-first file")
+        << QList<double>{3, 2, 1} << QList<double>{1, 2, 3};
     QTest::newRow("mixed") << QList<double>{5, 1, 4, 2, 3} << QList<double>{1, 2, 3, 4, 5};
     QTest::newRow("non-finite X is not held")
         << QList<double>{2, kNaN, 1, kInf, -kInf} << QList<double>{1, 2};
@@ -57,7 +59,8 @@ void UiLogicTest::insertByX() {
     QFETCH(QList<double>, xs);
     QFETCH(QList<double>, expected);
     QList<QPointF> points;
-    for (double x : xs) InsertByX(points, QPointF(x, 0));
+    for (double x : xs)
+        InsertByX(points, QPointF(x, 0));
     QCOMPARE(Xs(points), expected);
 }
 
@@ -75,7 +78,8 @@ void UiLogicTest::drawablePoints() {
     QFETCH(bool, logarithmic);
     QFETCH(QList<double>, drawn);
     QList<QPointF> points;
-    for (qsizetype i = 0; i < ys.size(); ++i) points << QPointF(double(i), ys[i]);
+    for (qsizetype i = 0; i < ys.size(); ++i)
+        points << QPointF(double(i), ys[i]);
     QCOMPARE(Ys(DrawablePoints(points, logarithmic)), drawn);
 }
 
@@ -109,8 +113,9 @@ void UiLogicTest::logAxisRange_data() {
     QTest::newRow("within a decade") << 2e15 << 9.9e15 << 1e15 << 1e16 << 10.0;
     QTest::newRow("a dozen decades") << 0.01 << 1e10 << 0.01 << 1e10 << 10.0;
     QTest::newRow("more decades, labels every second") << 0.01 << 1e16 << 0.01 << 1e16 << 100.0;
-    QTest::newRow("hundreds of decades") << 1e-200 << 1e16 << 1e-216 << 1e18 << 1e18;
-    QTest::newRow("denormals stay on the axis") << 4.9e-324 << 1.0 << 1e-323 << 1.0 << 1e27;
+    QTest::newRow("hundreds of decades") << 1e-200 << 1e16 << 1e-200 << 1e16 << 1e20;
+    QTest::newRow("denormals stay on the axis") << 4.9e-324 << 1.0 << 1e-323 << 1.0 << 1e50;
+    QTest::newRow("whole range of doubles") << 4.9e-324 << 1e308 << 1e-323 << 1e308 << 1e100;
 }
 
 void UiLogicTest::logAxisRange() {
@@ -132,13 +137,20 @@ void UiLogicTest::fullStop_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("Japanese ending") << "'abc' は浮動小数点数ではありません"
                                      << "'abc' は浮動小数点数ではありません.";
-    QTest::newRow("letter") << "abc" << "abc.";
-    QTest::newRow("slash sorts after '.'") << "a/" << "a/.";
-    QTest::newRow("already a full stop") << "done." << "done.";
-    QTest::newRow("blank sorts before '.'") << "x " << "x ";
-    QTest::newRow("hyphen sorts before '.'") << "x-" << "x-";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("ideographic full stop is not '.'") << "消えます。" << "消えます。.";
+    QTest::newRow("letter") << "abc"
+                            << "abc.";
+    QTest::newRow("slash sorts after '.'") << "a/"
+                                           << "a/.";
+    QTest::newRow("already a full stop") << "done."
+                                         << "done.";
+    QTest::newRow("blank sorts before '.'") << "x "
+                                            << "x ";
+    QTest::newRow("hyphen sorts before '.'") << "x-"
+                                             << "x-";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("ideographic full stop is not '.'") << "消えます。"
+                                                      << "消えます。.";
 }
 
 void UiLogicTest::fullStop() {
