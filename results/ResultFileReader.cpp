@@ -94,9 +94,19 @@ std::size_t ParseResultFile(std::string_view bytes, StateRecord &s) {
         s.FileRowP = ReadDataValue(cursor);
         AppendPoint(rows, s.FileRowT, s.FileRowEF, s.FileRowN, s.FileRowP);
     }
-    for (std::size_t row = 0; row < rows.ResultT.size(); ++row)
-        AppendPoint(s, rows.ResultT[row], rows.ResultEF[row], rows.ResultN[row], rows.ResultP[row]);
-    return rows.ResultT.size();
+    const std::size_t count = rows.ResultT.size();
+    if (s.ResultT.empty()) {
+        // The usual case: an empty store takes the rows over without a copy.
+        s.ResultT.swap(rows.ResultT);
+        s.ResultEF.swap(rows.ResultEF);
+        s.ResultN.swap(rows.ResultN);
+        s.ResultP.swap(rows.ResultP);
+        return count;
+    }
+    for (std::size_t row = 0; row < count; ++row)
+        AppendPoint(s, rows.ResultT[row], rows.ResultEF[row], rows.ResultN[row],
+                    rows.ResultP[row]);
+    return count;
 }
 
 std::size_t ReadResultFile(const std::string &path, StateRecord &state) {

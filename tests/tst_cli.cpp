@@ -106,7 +106,9 @@ TEST_P(CliErrors, ExitStatusAndMessage) {
     const CliRun run = RunCli(GetParam().arguments);
     EXPECT_EQ(run.status, GetParam().status);
     EXPECT_EQ(run.err.substr(0, std::string(GetParam().message).size()), GetParam().message);
-    if (GetParam().status != 0) EXPECT_TRUE(run.out.empty());
+    if (GetParam().status != 0) {
+        EXPECT_TRUE(run.out.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
