@@ -104,8 +104,7 @@ std::size_t ParseResultFile(std::string_view bytes, StateRecord &s) {
         return count;
     }
     for (std::size_t row = 0; row < count; ++row)
-        AppendPoint(s, rows.ResultT[row], rows.ResultEF[row], rows.ResultN[row],
-                    rows.ResultP[row]);
+        AppendPoint(s, rows.ResultT[row], rows.ResultEF[row], rows.ResultN[row], rows.ResultP[row]);
     return count;
 }
 

@@ -1,6 +1,8 @@
 #include "ChartPanel.h"
 
 #include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QValueAxis>
@@ -85,9 +87,68 @@ void ChartPanel::Clear() {
 void ChartPanel::Flush() {
     if (!dirty_) return;
     dirty_ = false;
-    const QList<QPointF> drawn = DrawablePoints(held_, logarithmic_);
-    series_->replace(drawn);
-    ScaleAxes(drawn);
+    drawn_ = DrawablePoints(held_, logarithmic_);
+    series_->replace(drawn_);
+    ShowAutomaticRanges();
+}
+
+void ChartPanel::SetReferenceCurves(const QList<ReferenceCurve> &curves) {
+    for (QLineSeries *old : references_) {
+        chart()->removeSeries(old);
+        delete old;
+    }
+    references_.clear();
+    for (const ReferenceCurve &curve : curves) {
+        auto *line = new QLineSeries;
+        line->setName(curve.name);
+        line->setPen(QPen(curve.color, 1));
+        line->setPointsVisible(false);
+        line->replace(DrawablePoints(curve.points, logarithmic_));
+        chart()->addSeries(line);
+        line->attachAxis(bottomAxis_);
+        line->attachAxis(leftAxis());
+        references_.append(line);
+    }
+    QLegend *legend = chart()->legend();
+    legend->setFont(ChartFont());
+    legend->setAlignment(Qt::AlignBottom);
+    for (QLegendMarker *marker : legend->markers(series_))
+        marker->setVisible(false);
+    legend->setVisible(!references_.isEmpty());
+    ShowAutomaticRanges();
+}
+
+void ChartPanel::ShowAutomaticRanges() {
+    QList<QPointF> all = drawn_;
+    for (const QLineSeries *line : references_)
+        all.append(line->points());
+    ScaleAxes(all);
+}
+
+tessmar::AxisScale ChartPanel::horizontalScale() const {
+    return {bottomAxis_->min(), bottomAxis_->max(), false};
+}
+
+tessmar::AxisScale ChartPanel::verticalScale() const {
+    if (logLeftAxis_) return {logLeftAxis_->min(), logLeftAxis_->max(), true};
+    return {linearLeftAxis_->min(), linearLeftAxis_->max(), false};
+}
+
+void ChartPanel::ShowRanges(const tessmar::AxisScale &horizontal,
+                            const tessmar::AxisScale &vertical) {
+    bottomAxis_->setRange(horizontal.min, horizontal.max);
+    if (logLeftAxis_) {
+        logLeftAxis_->setBase(LogLabelBase(vertical.min, vertical.max));
+        logLeftAxis_->setRange(vertical.min, vertical.max);
+    } else {
+        linearLeftAxis_->setRange(vertical.min, vertical.max);
+    }
+    emit viewChanged();
+}
+
+QRectF ChartPanel::plotRect() const {
+    const QRectF inScene = chart()->mapToScene(chart()->plotArea()).boundingRect();
+    return viewportTransform().mapRect(inScene);
 }
 
 void ChartPanel::ScaleAxes(const QList<QPointF> &drawn) {
@@ -113,6 +174,7 @@ void ChartPanel::ScaleAxes(const QList<QPointF> &drawn) {
         linearLeftAxis_->setRange(left.min, left.max);
         linearLeftAxis_->applyNiceNumbers();
     }
+    emit viewChanged();
 }
 
 void ChartPanel::ScaleAxesToNothing() {
@@ -123,6 +185,7 @@ void ChartPanel::ScaleAxesToNothing() {
     } else {
         linearLeftAxis_->setRange(0, 1);
     }
+    emit viewChanged();
 }
 
 } // namespace tessmar::ui

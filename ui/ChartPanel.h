@@ -9,8 +9,11 @@
 #pragma once
 
 #include <QChartView>
+#include <QColor>
 #include <QList>
 #include <QPointF>
+
+#include "AxisScale.h"
 
 QT_BEGIN_NAMESPACE
 class QAbstractAxis;
@@ -27,6 +30,13 @@ struct ChartSettings {
     bool logarithmic;
 };
 
+// A curve drawn for comparison beside the chart's own series.
+struct ReferenceCurve {
+    QString name; // shown in the legend
+    QColor color;
+    QList<QPointF> points; // X ascending
+};
+
 class ChartPanel : public QChartView {
     Q_OBJECT
 
@@ -40,9 +50,31 @@ class ChartPanel : public QChartView {
 
     // Every point given since the last Clear, X ascending, drawable or not.
     const QList<QPointF> &heldPoints() const { return held_; }
+    // The points the line draws, as of the last Flush.
+    const QList<QPointF> &drawnPoints() const { return drawn_; }
     QLineSeries *series() const { return series_; }
     QValueAxis *bottomAxis() const { return bottomAxis_; }
     QAbstractAxis *leftAxis() const;
+
+    // Replaces the reference curves. A legend names them while there are
+    // any; the chart's own series has no entry in it. The axes return to
+    // their automatic ranges, which take the curves in.
+    void SetReferenceCurves(const QList<ReferenceCurve> &curves);
+    const QList<QLineSeries *> &referenceSeries() const { return references_; }
+
+    // The ranges the axes show.
+    tessmar::AxisScale horizontalScale() const;
+    tessmar::AxisScale verticalScale() const;
+    void ShowRanges(const tessmar::AxisScale &horizontal, const tessmar::AxisScale &vertical);
+    // Back to the ranges that the data give.
+    void ShowAutomaticRanges();
+
+    // The plot area in the coordinates of the view's viewport.
+    QRectF plotRect() const;
+
+  signals:
+    // The axes show other ranges, or the data changed.
+    void viewChanged();
 
   private:
     void ScaleAxes(const QList<QPointF> &drawn);
@@ -55,6 +87,8 @@ class ChartPanel : public QChartView {
     QValueAxis *linearLeftAxis_ = nullptr;
     QLogValueAxis *logLeftAxis_ = nullptr;
     QList<QPointF> held_;
+    QList<QPointF> drawn_;
+    QList<QLineSeries *> references_;
     bool dirty_ = false;
 };
 

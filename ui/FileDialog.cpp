@@ -2,12 +2,31 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace tessmar::ui {
 
-FileDialog::FileDialog(Kind kind, QWidget *owner)
-    : kind_(kind), owner_(owner),
-      fileName_(kind == Kind::Save ? QStringLiteral("kekka01.dat") : QString()) {}
+namespace {
+
+FileDialog::Settings ResultFileSettings(FileDialog::Kind kind) {
+    if (kind == FileDialog::Kind::Open) return {kind, QStringLiteral(".dat (*.dat)"), QString()};
+    return {kind, QStringLiteral("dat (*.dat)"), QStringLiteral("kekka01.dat")};
+}
+
+// "PNG (*.png)" gives "png".
+QString ExtensionOf(const QString &filterEntry) {
+    const qsizetype star = filterEntry.indexOf(QStringLiteral("*."));
+    if (star < 0) return {};
+    QString extension = filterEntry.mid(star + 2);
+    return extension.left(extension.indexOf(QRegularExpression(QStringLiteral("[ )]"))));
+}
+
+} // namespace
+
+FileDialog::FileDialog(Kind kind, QWidget *owner) : FileDialog(ResultFileSettings(kind), owner) {}
+
+FileDialog::FileDialog(const Settings &settings, QWidget *owner)
+    : settings_(settings), owner_(owner), fileName_(settings.initialName) {}
 
 FileDialog::~FileDialog() {
     delete dialog_;
@@ -19,15 +38,23 @@ QFileDialog &FileDialog::Dialog() {
     // Qt's own dialog: it speaks the program's language through Qt's
     // translations and behaves the same on every desktop.
     dialog_->setOption(QFileDialog::DontUseNativeDialog);
-    dialog_->setFileMode(QFileDialog::AnyFile);
+    dialog_->setFileMode(settings_.severalFiles ? QFileDialog::ExistingFiles
+                                                : QFileDialog::AnyFile);
     dialog_->setDefaultSuffix(QString());
-    if (kind_ == Kind::Open) {
+    dialog_->setNameFilters(settings_.filter.split(QStringLiteral(";;")));
+    if (settings_.kind == Kind::Open) {
         dialog_->setAcceptMode(QFileDialog::AcceptOpen);
-        dialog_->setNameFilter(QStringLiteral(".dat (*.dat)"));
     } else {
         dialog_->setAcceptMode(QFileDialog::AcceptSave);
-        dialog_->setNameFilter(QStringLiteral("dat (*.dat)"));
         dialog_->setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    if (settings_.addExtension) {
+        QFileDialog *dialog = dialog_;
+        const auto follow = [dialog](const QString &entry) {
+            dialog->setDefaultSuffix(ExtensionOf(entry));
+        };
+        follow(dialog_->nameFilters().value(0));
+        QObject::connect(dialog_, &QFileDialog::filterSelected, dialog_, follow);
     }
     dialog_->setWindowModality(Qt::ApplicationModal);
     return *dialog_;
@@ -41,6 +68,17 @@ std::optional<std::string> FileDialog::Execute() {
     if (chosen.isEmpty()) return std::nullopt;
     fileName_ = chosen.front();
     return QFile::encodeName(fileName_).toStdString();
+}
+
+std::vector<std::string> FileDialog::ExecuteSeveral() {
+    QFileDialog &dialog = Dialog();
+    if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    std::vector<std::string> paths;
+    for (const QString &file : dialog.selectedFiles())
+        paths.push_back(QFile::encodeName(file).toStdString());
+    if (!paths.empty()) fileName_ = dialog.selectedFiles().front();
+    return paths;
 }
 
 } // namespace tessmar::ui

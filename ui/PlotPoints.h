@@ -4,7 +4,10 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <optional>
+
+#include "AxisScale.h"
 
 namespace tessmar::ui {
 
@@ -41,5 +44,22 @@ struct LogAxisRange {
     double base;
 };
 LogAxisRange LogAxisRangeFor(AxisRange positiveData);
+
+// The base for a logarithmic axis from min to max (both positive): 10, or
+// several decades where the range is too wide for a label at every decade.
+double LogLabelBase(double min, double max);
+
+// The point nearest to `pointer` in pixels, among those inside `plot`: a
+// place on the axes x and y maps linearly (on a logarithmic axis through the
+// logarithm) onto the plot rectangle, y upwards. The points must be in
+// ascending order of X, as a chart holds them: the search then looks only
+// at those whose X is near enough. Nothing when no point lies inside.
+std::optional<qsizetype> NearestPoint(const QList<QPointF> &points, const tessmar::AxisScale &x,
+                                      const tessmar::AxisScale &y, const QRectF &plot,
+                                      QPointF pointer);
+
+// Where a value pair lies in the plot rectangle, in the same pixels.
+QPointF PlotPosition(QPointF value, const tessmar::AxisScale &x, const tessmar::AxisScale &y,
+                     const QRectF &plot);
 
 } // namespace tessmar::ui

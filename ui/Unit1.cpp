@@ -10,7 +10,9 @@
 
 #include "ChartPanel.h"
 #include "ErrorBox.h"
+#include "ExportActions.h"
 #include "FileHandlers.h"
+#include "Overlays.h"
 #include "Presets.h"
 #include "Readout.h"
 #include "ResultStore.h"
@@ -38,6 +40,7 @@ TForm1::TForm1(QWidget *parent)
     BuildMenu();
     SetTabOrder();
     ConnectHandlers();
+    BuildTools();
 
     // Client area 670 x 434 below the menu bar: with a 4-pixel frame, a
     // 19-pixel caption and a 19-pixel menu bar that is an outer 678 x 480.
@@ -68,7 +71,11 @@ void TForm1::FlushCharts() {
 }
 
 void TForm1::Run(void (*handler)(StateRecord &, Platform &)) {
-    const auto error = CatchError([&] { handler(state_, platform_); });
+    Run([&] { handler(state_, platform_); });
+}
+
+void TForm1::Run(const std::function<void()> &action) {
+    const auto error = CatchError(action);
     const auto drawError = CatchError([&] { FlushCharts(); });
     if (error)
         ShowErrorBox(this, *error);

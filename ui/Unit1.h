@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "FileDialog.h"
 #include "StateRecord.h"
@@ -25,6 +27,8 @@ QT_END_NAMESPACE
 namespace tessmar::ui {
 
 class ChartPanel;
+class ExportActions;
+class Overlays;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -40,6 +44,9 @@ class TForm1 : public QMainWindow {
     QLineEdit &EditBox(int number);
     // Gives the charts the points added since the last call.
     void FlushCharts();
+    // The chart of the page in front; the EF chart while the option page is.
+    ChartPanel &ChartInFront();
+    Overlays &overlays() { return *overlays_; }
 
     // Left column.
     std::array<QLabel *, 8> NameLabels{}; // Label1 .. Label8
@@ -62,6 +69,8 @@ class TForm1 : public QMainWindow {
     // Menu bar.
     QMenu *File1, *N1, *Help1;
     QAction *Open1, *Save1, *N2, *N3, *N4, *N5, *About1;
+    // Further items of "ファイル", after "保存".
+    QAction *SaveImage1, *ExportCsv1, *AddOverlay1, *ClearOverlays1;
 
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
@@ -77,6 +86,12 @@ class TForm1 : public QMainWindow {
     void N4Click();
     void N5Click();
     void About1Click();
+    void SaveImage1Click();
+    void ExportCsv1Click();
+    void AddOverlay1Click();
+    void ClearOverlays1Click();
+    // A ".dat" file dropped on the window: as File > Open with that path.
+    void OpenDroppedFile(const std::string &path);
 
   private:
     void BuildLeftColumn(QWidget *client);
@@ -85,14 +100,19 @@ class TForm1 : public QMainWindow {
     void BuildMenu();
     void SetTabOrder();
     void ConnectHandlers();
+    // Export, overlays, the charts' readout and zoom, and dropped files.
+    void BuildTools();
 
     // Runs one of the handlers of the program's logic: the charts are
     // flushed when it ends, and an error that leaves it is shown in the
     // error box instead of reaching the event loop.
     void Run(void (*handler)(StateRecord &, Platform &));
+    void Run(const std::function<void()> &action);
 
     StateRecord state_;
     WindowPlatform platform_;
+    std::unique_ptr<ExportActions> export_;
+    std::unique_ptr<Overlays> overlays_;
 };
 
 extern TForm1 *Form1;

@@ -280,8 +280,17 @@ void MainWindowTest::menus_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
+    // An empty text stands for a separator.
     QTest::newRow("File1") << "File1"
-                           << "ファイル" << QStringList{"開く", "保存"};
+                           << "ファイル"
+                           << QStringList{"開く",
+                                          "保存",
+                                          "",
+                                          "グラフを画像として保存…",
+                                          "CSVとして書き出し…",
+                                          "",
+                                          "比較用に重ねる…",
+                                          "比較をすべて消す"};
     QTest::newRow("N1") << "N1"
                         << "パラメータ"
                         << QStringList{"デフォルト１", "デフォルト２", "デフォルト３",

@@ -8,6 +8,8 @@
 #include "ErrorBox.h"
 #include "PlotPoints.h"
 
+Q_DECLARE_METATYPE(tessmar::AxisScale)
+
 using namespace tessmar::ui;
 
 namespace {
@@ -40,6 +42,12 @@ class UiLogicTest : public QObject {
     void linearAxisRange();
     void logAxisRange_data();
     void logAxisRange();
+    void logLabelBase_data();
+    void logLabelBase();
+    void nearestPoint_data();
+    void nearestPoint();
+    void nearestPointAgreesWithAFullSearch_data();
+    void nearestPointAgreesWithAFullSearch();
     void fullStop_data();
     void fullStop();
 };
@@ -130,6 +138,106 @@ void UiLogicTest::logAxisRange() {
     QCOMPARE(r.base, base);
     QVERIFY(r.min <= min || min < 1e-300);
     QVERIFY(r.max >= max);
+}
+
+void UiLogicTest::logLabelBase_data() {
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("base");
+    QTest::newRow("zoomed into a decade") << 2.0 << 50.0 << 10.0;
+    QTest::newRow("zoomed below one decade") << 1e5 << 1.5e5 << 10.0;
+    QTest::newRow("twelve decades worked out through logarithms") << 3e-7 << 3e5 << 10.0;
+    QTest::newRow("23 decades") << 1e-3 << 1e20 << 100.0;
+    QTest::newRow("266 decades") << 1e-250 << 1e16 << 1e25;
+}
+
+void UiLogicTest::logLabelBase() {
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, base);
+    QCOMPARE(LogLabelBase(min, max), base);
+}
+
+void UiLogicTest::nearestPoint_data() {
+    using tessmar::AxisScale;
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<AxisScale>("x");
+    QTest::addColumn<AxisScale>("y");
+    QTest::addColumn<QPointF>("pointer"); // pixels in the 100 x 100 plot at 10, 20
+    QTest::addColumn<int>("nearest");     // -1: none
+    const AxisScale tenth{0, 10, false};
+    QTest::newRow("on a point") << QList<QPointF>{{1, 1}, {5, 5}, {9, 9}} << tenth << tenth
+                                << QPointF(60, 70) << 1;
+    // In values (0, 0.9) is much nearer the pointer (0, 0.55); on the screen
+    // (50, 0.5) is.
+    QTest::newRow("pixels, not values")
+        << QList<QPointF>{{0, 0.9}, {50, 0.5}} << AxisScale{0, 1000, false}
+        << AxisScale{0, 1, false} << QPointF(10, 65) << 1;
+    // The pointer at 10^2.2: nearer 10 than 1000 in value, nearer 1000 on the axis.
+    QTest::newRow("decades on a log axis") << QList<QPointF>{{5, 10}, {5, 1000}} << tenth
+                                           << AxisScale{1, 1e4, true} << QPointF(60, 65) << 1;
+    QTest::newRow("points beyond the axes do not count")
+        << QList<QPointF>{{1, 5}, {20, 5}} << tenth << tenth << QPointF(109, 70) << 0;
+    QTest::newRow("nearest left of the pointer's column")
+        << QList<QPointF>{{1, 5}, {4, 9}, {6, 1}} << tenth << tenth << QPointF(60, 30) << 1;
+    QTest::newRow("a point on the edge counts")
+        << QList<QPointF>{{10, 10}} << tenth << tenth << QPointF(100, 30) << 0;
+    QTest::newRow("no place on a log axis for 0")
+        << QList<QPointF>{{5, 0}, {5, 100}} << tenth << AxisScale{1, 1e4, true} << QPointF(60, 119)
+        << 1;
+    QTest::newRow("no points") << QList<QPointF>{} << tenth << tenth << QPointF(60, 70) << -1;
+    QTest::newRow("none inside") << QList<QPointF>{{-1, 5}, {5, 11}} << tenth << tenth
+                                 << QPointF(60, 70) << -1;
+}
+
+void UiLogicTest::nearestPoint() {
+    QFETCH(QList<QPointF>, points);
+    QFETCH(tessmar::AxisScale, x);
+    QFETCH(tessmar::AxisScale, y);
+    QFETCH(QPointF, pointer);
+    QFETCH(int, nearest);
+    const auto found = NearestPoint(points, x, y, QRectF(10, 20, 100, 100), pointer);
+    QCOMPARE(found ? int(*found) : -1, nearest);
+}
+
+void UiLogicTest::nearestPointAgreesWithAFullSearch_data() {
+    QTest::addColumn<bool>("logarithmic");
+    QTest::newRow("linear") << false;
+    QTest::newRow("logarithmic") << true;
+}
+
+// The search that skips distant columns finds what looking at every point finds.
+void UiLogicTest::nearestPointAgreesWithAFullSearch() {
+    QFETCH(bool, logarithmic);
+    const tessmar::AxisScale x{0, 100, false};
+    const tessmar::AxisScale y =
+        logarithmic ? tessmar::AxisScale{1e-10, 1e10, true} : tessmar::AxisScale{-1, 1, false};
+    const QRectF plot(10, 20, 400, 300);
+    QList<QPointF> points;
+    unsigned seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) % 10000 / 10000.0; };
+    double at = -5;
+    for (int i = 0; i < 400; ++i) {
+        at += next() * 0.3; // ascending, some points beyond each end
+        points.append({at, tessmar::ValueAt(y, next() * 1.2 - 0.1)});
+    }
+    for (int p = 0; p < 200; ++p) {
+        const QPointF pointer(plot.left() + next() * plot.width(),
+                              plot.top() + next() * plot.height());
+        std::optional<qsizetype> expected;
+        double best = 0;
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QPointF pixel = PlotPosition(points[i], x, y, plot);
+            if (!plot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(pixel)) continue;
+            const QPointF d = pixel - pointer;
+            const double distance = QPointF::dotProduct(d, d);
+            if (!expected || distance < best) {
+                expected = i;
+                best = distance;
+            }
+        }
+        QCOMPARE(NearestPoint(points, x, y, plot, pointer), expected);
+    }
 }
 
 void UiLogicTest::fullStop_data() {

@@ -1,0 +1,26 @@
+// The values of one held point, as the chart's hover readout lists them.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "Platform.h"
+#include "StateRecord.h"
+
+namespace tessmar {
+
+// The abscissa at which the charts draw a point of temperature t: 1000/T,
+// worked out in extended precision and stored as a double, as the sweep
+// and the file loader do.
+double InverseTemperature(double t);
+
+// The row of the result store that the chart of `series` draws at (x, y);
+// nothing when no row gives exactly that point.
+std::optional<std::size_t> RowDrawnAt(const StateRecord &state, Series series, double x, double y);
+
+// Five lines for the row: T in K, 1000/T, EF in eV, n and p in cm^-3, each
+// value in the general form with up to 15 significant digits.
+std::string FormatPointReadout(const StateRecord &state, std::size_t row);
+
+} // namespace tessmar

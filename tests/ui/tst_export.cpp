@@ -1,0 +1,237 @@
+// The export items of the "ファイル" menu: the chart in front as PNG or SVG,
+// the held results as the command-line tool's CSV, and their messages.
+#include <QComboBox>
+#include <QImage>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "Messages.h"
+#include "ModalDriver.h"
+#include "UiTestSupport.h"
+
+using namespace tessmar;
+using namespace tessmar::test;
+
+namespace {
+
+QByteArray ReadAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A sweep of the doping in the edit boxes from `start` to `end` by the step of
+// the list's entry `stepIndex`.
+void Sweep(ui::TForm1 &f, const QString &start, const QString &end, int stepIndex) {
+    f.Edit9->setText(start);
+    f.Edit10->setText(end);
+    f.ComboBox1->setCurrentIndex(stepIndex);
+    Click(f.Button1);
+}
+
+int RedPixels(const QImage &image) {
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    return red;
+}
+
+} // namespace
+
+class ExportTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void chartAsPng_data();
+    void chartAsPng();
+    void chartAsSvg_data();
+    void chartAsSvg();
+    void csvEqualsTheCommandLineTool_data();
+    void csvEqualsTheCommandLineTool();
+    void nothingHeld_data();
+    void nothingHeld();
+    void unwritableTarget_data();
+    void unwritableTarget();
+
+  private:
+    QTemporaryDir dir_;
+};
+
+void ExportTest::chartAsPng_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("EF, .png") << 0 << "ef.png";
+    QTest::newRow("pT, no extension typed") << 2 << "pt";
+    QTest::newRow("option page in front: the EF chart") << 3 << "option.png";
+}
+
+void ExportTest::chartAsPng() {
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    Sweep(f, "10", "700", 5);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.PageControl1->setCurrentIndex(page);
+
+    ModalDriver driver;
+    driver.Then(ModalDriver::ChooseFile(dir_.filePath(name)));
+    f.SaveImage1->trigger();
+    QCOMPARE(driver.seen.size(), std::size_t(1));
+    // A name typed without an extension gets the one of the chosen type.
+    const QString written = dir_.filePath(name.contains('.') ? name : name + ".png");
+    const QByteArray bytes = ReadAll(written);
+    QVERIFY(bytes.startsWith("\x89PNG"));
+    const QImage image = QImage::fromData(bytes, "PNG");
+    QCOMPARE(image.size(), QSize(486, 409));
+    QVERIFY2(RedPixels(image) > 100, "the red curve is in the picture");
+}
+
+void ExportTest::chartAsSvg_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("EF") << 0 << "ef.svg"
+                        << "EF-T";
+    QTest::newRow("nT, extension in capitals") << 1 << "NT.SVG"
+                                               << "nT-T";
+}
+
+void ExportTest::chartAsSvg() {
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    Sweep(f, "10", "700", 5);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.PageControl1->setCurrentIndex(page);
+
+    ModalDriver driver;
+    driver.Then(ModalDriver::ChooseFile(dir_.filePath(name)));
+    f.SaveImage1->trigger();
+    const QByteArray bytes = ReadAll(dir_.filePath(name));
+    QXmlStreamReader xml(bytes);
+    QStringList texts;
+    int paths = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("text")) texts << xml.readElementText().trimmed();
+        paths += xml.name() == QLatin1String("path") || xml.name() == QLatin1String("polyline");
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(QSvgRenderer(bytes).isValid());
+    // Vector graphics: the title as text and the curve as lines, not a bitmap.
+    QVERIFY2(texts.contains(title), qPrintable(texts.join('|')));
+    QVERIFY(paths > 0);
+    QVERIFY(!bytes.contains("<image"));
+}
+
+void ExportTest::csvEqualsTheCommandLineTool_data() {
+    QTest::addColumn<int>("preset"); // 0: the start-up texts
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("stepIndex");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("start-up doping, 690 to 700 K by 1 K") << 0 << "690"
+                                                          << "700" << 3 << "1";
+    QTest::newRow("compensated, 20 to 600 K by 10 K") << 2 << "20"
+                                                      << "600" << 5 << "10";
+    QTest::newRow("four levels, 300 to 305 K by 0.05 K") << 4 << "300"
+                                                         << "305" << 0 << "0.05";
+}
+
+void ExportTest::csvEqualsTheCommandLineTool() {
+    QFETCH(int, preset);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(int, stepIndex);
+    QFETCH(QString, step);
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    QAction *const presets[] = {nullptr, f.N2, f.N3, f.N4, f.N5};
+    if (preset) presets[preset]->trigger();
+    Sweep(f, start, end, stepIndex);
+    const QString path = dir_.filePath(QStringLiteral("run.csv"));
+    ModalDriver driver;
+    driver.Then(ModalDriver::ChooseFile(path));
+    f.ExportCsv1->trigger();
+
+    QStringList args{"sweep", "--start", start, "--end", end, "--step", step, "--csv"};
+    if (preset) args << "--preset" << QString::number(preset);
+    QProcess cli;
+    cli.start(QStringLiteral(TESSMAR_CLI), args);
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QByteArray expected = cli.readAllStandardOutput();
+    QVERIFY(expected.count('\n') > 1);
+    QCOMPARE(ReadAll(path), expected);
+}
+
+void ExportTest::nothingHeld_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("afterClear");
+    QTest::newRow("picture at start") << "SaveImage1" << false;
+    QTest::newRow("CSV at start") << "ExportCsv1" << false;
+    QTest::newRow("picture after Clear") << "SaveImage1" << true;
+    QTest::newRow("CSV after Clear") << "ExportCsv1" << true;
+}
+
+void ExportTest::nothingHeld() {
+    QFETCH(QString, item);
+    QFETCH(bool, afterClear);
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    if (afterClear) {
+        Sweep(f, "690", "700", 3);
+        Click(f.Button3);
+    }
+    ModalDriver driver;
+    driver.Then(ModalDriver::Click(QMessageBox::Ok));
+    f.findChild<QAction *>(item)->trigger();
+    // The message only: no dialog.
+    QCOMPARE(driver.seen.size(), std::size_t(1));
+    QCOMPARE(driver.seen[0].text, QString::fromUtf8(msg::kNoData));
+    QCOMPARE(driver.seen[0].title, QString::fromUtf8(msg::kCaptionMessage));
+    QCOMPARE(driver.seen[0].buttons, QStringList{"OK"});
+    QCOMPARE(driver.seen[0].icon, QMessageBox::NoIcon);
+}
+
+void ExportTest::unwritableTarget_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("picture") << "SaveImage1"
+                             << "chart.svg";
+    QTest::newRow("CSV") << "ExportCsv1"
+                         << "run.csv";
+}
+
+void ExportTest::unwritableTarget() {
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    Sweep(f, "690", "700", 3);
+    const QString target = dir_.filePath(QStringLiteral("no-such-folder/") + name);
+    ModalDriver driver;
+    driver.Then(ModalDriver::ChooseFile(target));
+    driver.Then(ModalDriver::Click(QMessageBox::Ok));
+    f.findChild<QAction *>(item)->trigger();
+    QCOMPARE(driver.seen.size(), std::size_t(2));
+    QCOMPARE(driver.seen[1].text, QString::fromUtf8(msg::kFileError));
+    QCOMPARE(driver.seen[1].title, QString::fromUtf8(msg::kCaptionFileError));
+    QVERIFY(!QFile::exists(target));
+    // Nothing held was touched.
+    QCOMPARE(f.state().DataState, 1);
+    QCOMPARE(f.state().PointCount, 11);
+}
+
+QTEST_MAIN(ExportTest)
+#include "tst_export.moc"

@@ -1,0 +1,38 @@
+// The two export items of the "ファイル" menu: the chart in front as a
+// picture, and the held results as the command-line tool's CSV. Both refuse
+// with the no-data message when nothing is held, and both write through the
+// same temporary file and rename as Save, so that a failed export never
+// spoils a file that was there.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "FileDialog.h"
+#include "Platform.h"
+#include "StateRecord.h"
+
+namespace tessmar::ui {
+
+class ChartPanel;
+
+class ExportActions {
+  public:
+    ExportActions(QWidget *owner, const StateRecord &state, Platform &platform);
+
+    // "グラフを画像として保存…": PNG or SVG, by the extension of the chosen name.
+    void SaveChartImage(ChartPanel &chart);
+    // "CSVとして書き出し…".
+    void ExportCsv();
+
+  private:
+    bool ReportNothingHeld();
+    void Write(const std::string &path, std::string_view bytes);
+
+    const StateRecord &state_;
+    Platform &platform_;
+    FileDialog imageDialog_;
+    FileDialog csvDialog_;
+};
+
+} // namespace tessmar::ui
