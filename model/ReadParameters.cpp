@@ -13,8 +13,8 @@ double ReadField(Platform &platform, int edit) {
     return StoreDouble(StrToFloat(platform.EditText(edit)));
 }
 
-// meV -> J: x 1.602e-19 (J/eV), then x 0.001 (eV/meV), as two roundings-free
-// extended products rounded once when stored.
+// meV -> J: x 1.602e-19 (J/eV), then x 0.001 (eV/meV), two products kept in
+// extended precision and rounded once, when stored.
 double LevelToJoules(double meV) {
     return StoreDouble(static_cast<long double>(meV) * 1.602e-19 * 0.001);
 }
@@ -23,6 +23,27 @@ double LevelToJoules(double meV) {
 double DensityToPerCubicMetre(double perCubicCentimetre) {
     return StoreDouble(static_cast<long double>(perCubicCentimetre) * 1e6);
 }
+
+// The edit box of an impurity row, its entered field and its SI field.
+struct ImpurityRow {
+    int edit;
+    double StateRecord::*entered;
+    double StateRecord::*converted;
+};
+
+constexpr ImpurityRow kLevelRows[] = {
+    {1, &StateRecord::Ed1, &StateRecord::Ed1J},
+    {2, &StateRecord::Ed2, &StateRecord::Ed2J},
+    {3, &StateRecord::Ea1, &StateRecord::Ea1J},
+    {4, &StateRecord::Ea2, &StateRecord::Ea2J},
+};
+
+constexpr ImpurityRow kDensityRows[] = {
+    {5, &StateRecord::Nd1, &StateRecord::Nd1M},
+    {6, &StateRecord::Nd2, &StateRecord::Nd2M},
+    {7, &StateRecord::Na1, &StateRecord::Na1M},
+    {8, &StateRecord::Na2, &StateRecord::Na2M},
+};
 
 bool Reject(Platform &platform, const char *text) {
     platform.MessageBox(text, msg::kCaptionWarning, kMbOk | kMbIconError);
@@ -64,22 +85,16 @@ void UpdateStepIndex(StateRecord &s, int comboIndex) {
 bool ReadParameters(StateRecord &s, Platform &platform) {
     SetMaterialConstants(s);
 
-    s.Ed1 = ReadField(platform, 1);
-    s.Ed1J = LevelToJoules(s.Ed1);
-    s.Ed2 = ReadField(platform, 2);
-    s.Ed2J = LevelToJoules(s.Ed2);
-    s.Ea1 = ReadField(platform, 3);
-    s.Ea1J = LevelToJoules(s.Ea1);
-    s.Ea2 = ReadField(platform, 4);
-    s.Ea2J = LevelToJoules(s.Ea2);
-    s.Nd1 = ReadField(platform, 5);
-    s.Nd1M = DensityToPerCubicMetre(s.Nd1);
-    s.Nd2 = ReadField(platform, 6);
-    s.Nd2M = DensityToPerCubicMetre(s.Nd2);
-    s.Na1 = ReadField(platform, 7);
-    s.Na1M = DensityToPerCubicMetre(s.Na1);
-    s.Na2 = ReadField(platform, 8);
-    s.Na2M = DensityToPerCubicMetre(s.Na2);
+    // Each row in turn: the entered value, then its converted form, so that a
+    // failing text leaves the rows above it read and those below untouched.
+    for (const auto &row : kLevelRows) {
+        s.*row.entered = ReadField(platform, row.edit);
+        s.*row.converted = LevelToJoules(s.*row.entered);
+    }
+    for (const auto &row : kDensityRows) {
+        s.*row.entered = ReadField(platform, row.edit);
+        s.*row.converted = DensityToPerCubicMetre(s.*row.entered);
+    }
     s.TempStart = ReadField(platform, 9);
     s.TempEnd = ReadField(platform, 10);
 

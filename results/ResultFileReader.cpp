@@ -68,17 +68,11 @@ double ReadDataValue(Cursor &cursor) {
 std::size_t ParseResultFile(std::string_view bytes, StateRecord &s) {
     Cursor cursor(bytes);
     s.FileLastIndex = ReadHeaderValue(cursor);
-    s.Ed1 = ReadHeaderValue(cursor);
-    s.Ed2 = ReadHeaderValue(cursor);
-    s.Ea1 = ReadHeaderValue(cursor);
-    s.Ea2 = ReadHeaderValue(cursor);
-    s.Nd1 = ReadHeaderValue(cursor);
-    s.Nd2 = ReadHeaderValue(cursor);
-    s.Na1 = ReadHeaderValue(cursor);
-    s.Na2 = ReadHeaderValue(cursor);
-    s.TempStart = ReadHeaderValue(cursor);
-    s.TempEnd = ReadHeaderValue(cursor);
-    s.TempStep = ReadHeaderValue(cursor);
+    for (double StateRecord::*field :
+         {&StateRecord::Ed1, &StateRecord::Ed2, &StateRecord::Ea1, &StateRecord::Ea2,
+          &StateRecord::Nd1, &StateRecord::Nd2, &StateRecord::Na1, &StateRecord::Na2,
+          &StateRecord::TempStart, &StateRecord::TempEnd, &StateRecord::TempStep})
+        s.*field = ReadHeaderValue(cursor);
     s.StepIndex = TruncToInt32(StrToFloat(cursor.Line()));
 
     // The rows go to the store only once every announced row has been read,
