@@ -34,7 +34,7 @@ void BM_SolveNeutrality(benchmark::State &state) {
         SolveNeutrality(s);
         benchmark::DoNotOptimize(s.EFeV);
     }
-    state.counters["iterations"] = s.IterCount;
+    state.counters["bisection_steps"] = s.IterCount;
 }
 BENCHMARK(BM_SolveNeutrality)->Args({10, 0})->Args({300, 0})->Args({700, 0})->Args({300, 1});
 
