@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "FloatErrors.h"
 
@@ -21,12 +22,19 @@ inline double StoreDouble(long double value) {
     return stored;
 }
 
+// Truncate toward zero; nothing for a value outside the 32-bit range or NaN.
+inline std::optional<std::int32_t> TryTruncToInt32(long double value) {
+    const long double truncated = std::trunc(value);
+    if (!(truncated >= -2147483648.0L && truncated <= 2147483647.0L)) return std::nullopt;
+    return static_cast<std::int32_t>(truncated);
+}
+
 // Truncate toward zero. A value outside the 32-bit range, or NaN, is an
 // invalid operation.
 inline std::int32_t TruncToInt32(long double value) {
-    const long double truncated = std::trunc(value);
-    if (!(truncated >= -2147483648.0L && truncated <= 2147483647.0L)) throw InvalidOpError();
-    return static_cast<std::int32_t>(truncated);
+    const auto truncated = TryTruncToInt32(value);
+    if (!truncated) throw InvalidOpError();
+    return *truncated;
 }
 
 } // namespace tessmar

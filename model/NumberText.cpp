@@ -1,8 +1,6 @@
 #include "NumberText.h"
 
-#include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -86,9 +84,7 @@ long double StrToFloat(std::string_view text) {
     // An exponent letter without digits counts as exponent 0: strtold stops
     // before the letter and the value is the mantissa alone.
     const std::string copy(number);
-    char *end = nullptr;
-    errno = 0;
-    const long double value = strtold_l(copy.c_str(), &end, CLocale());
+    const long double value = strtold_l(copy.c_str(), nullptr, CLocale());
     if (std::isinf(value)) throw ConvertError(std::string(text));
     return value;
 }

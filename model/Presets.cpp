@@ -8,6 +8,13 @@ namespace tessmar {
 
 namespace {
 
+// The values of one preset, in the order of Edit1..Edit8: Ed1, Ed2, Ea1,
+// Ea2 (meV, integers) and Nd1, Nd2, Na1, Na2 (cm^-3).
+struct Preset {
+    int Ed1, Ed2, Ea1, Ea2;
+    double Nd1, Nd2, Na1, Na2;
+};
+
 constexpr Preset kPresets[4] = {
     // One donor level of 39 meV.
     {39, 0, 0, 0, 1e16, 0, 0, 0},

@@ -9,13 +9,6 @@
 
 namespace tessmar {
 
-// The values of one preset, in the order of Edit1..Edit8: Ed1, Ed2, Ea1,
-// Ea2 (meV, integers) and Nd1, Nd2, Na1, Na2 (cm^-3).
-struct Preset {
-    int Ed1, Ed2, Ea1, Ea2;
-    double Nd1, Nd2, Na1, Na2;
-};
-
 // Preset 1 to 4 as the texts written into Edit1..Edit8.
 std::array<std::string, 8> PresetTexts(int number);
 

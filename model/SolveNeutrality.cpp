@@ -84,17 +84,20 @@ void SolveNeutrality(StateRecord &s) {
     s.EFHigh = s.Ec;
     s.EFLow = s.Ev;
     s.IterCount = 1;
+    // The free-carrier densities at the last midpoint tried, which is the result.
+    Ext n = 0;
+    Ext p = 0;
     while (s.IterCount <= 100) {
         s.EF = StoreDouble((static_cast<Ext>(s.EFHigh) + s.EFLow) * 0.5L);
         // Negative charge: electrons and ionised acceptors; positive: holes
         // and ionised donors. Evaluated in this order, so that at 0 K the
         // electrons' term is the one that divides by zero. The partial sums
         // stay in extended precision.
-        const Ext n = ElectronsAt(s, t, s.EF);
+        n = ElectronsAt(s, t, s.EF);
         const Ext acceptors1 = IonisedAcceptors(t, s.Ea1J, s.Na1M, s.EF);
         const Ext acceptors2 = IonisedAcceptors(t, s.Ea2J, s.Na2M, s.EF);
         const Ext negative = n + acceptors1 + acceptors2;
-        const Ext p = HolesAt(s, t, s.EF);
+        p = HolesAt(s, t, s.EF);
         const Ext donors1 = IonisedDonors(s, t, s.Ed1J, s.Nd1M, s.EF);
         const Ext donors2 = IonisedDonors(s, t, s.Ed2J, s.Nd2M, s.EF);
         const Ext positive = p + donors1 + donors2;
@@ -106,10 +109,11 @@ void SolveNeutrality(StateRecord &s) {
         s.IterCount = s.IterCount + 1;
     }
 
-    // Densities at the result, m^-3 stored, then cm^-3 stored.
-    s.ElectronDensity = StoreDouble(ElectronsAt(s, t, s.EF));
+    // Densities at the result, m^-3 stored, then cm^-3 stored. The last
+    // iteration evaluated them at this very EF.
+    s.ElectronDensity = StoreDouble(n);
     s.ElectronDensity = StoreDouble(static_cast<Ext>(s.ElectronDensity) * 1e-6);
-    s.HoleDensity = StoreDouble(HolesAt(s, t, s.EF));
+    s.HoleDensity = StoreDouble(p);
     s.HoleDensity = StoreDouble(static_cast<Ext>(s.HoleDensity) * 1e-6);
     s.EFeV = StoreDouble(s.EF * kJoulesToElectronVolts);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Extended.h"
+#include "InverseTemperature.h"
 #include "ReadParameters.h"
 #include "ResultStore.h"
 #include "SolveNeutrality.h"
@@ -99,7 +100,7 @@ void Sweep(StateRecord &s, Platform &platform) {
                 s.EFeV = point.EFeV;
             }
             AppendPoint(s, s.Temp, s.EFeV, s.ElectronDensity, s.HoleDensity);
-            s.InvTemp = StoreDouble(1000.0L / s.Temp);
+            s.InvTemp = InverseTemperature(s.Temp);
             platform.AddPoint(Series::EF, s.InvTemp, s.EFeV);
             platform.AddPoint(Series::N, s.InvTemp, s.ElectronDensity);
             platform.AddPoint(Series::P, s.InvTemp, s.HoleDensity);

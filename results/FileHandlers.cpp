@@ -1,6 +1,6 @@
 #include "FileHandlers.h"
 
-#include "Extended.h"
+#include "InverseTemperature.h"
 #include "Messages.h"
 #include "NumberText.h"
 #include "ResultFile.h"
@@ -30,7 +30,7 @@ void Redraw(StateRecord &s, Platform &platform) {
          ++s.FileRowCursor) {
         const auto i = static_cast<std::size_t>(s.FileRowCursor);
         if (!(s.ResultT[i] >= 10)) continue;
-        const double x = StoreDouble(1000.0L / s.ResultT[i]);
+        const double x = InverseTemperature(s.ResultT[i]);
         platform.AddPoint(Series::EF, x, s.ResultEF[i]);
         platform.AddPoint(Series::N, x, s.ResultN[i]);
         platform.AddPoint(Series::P, x, s.ResultP[i]);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Extended.h"
 #include "NumberText.h"
 
 namespace tessmar {
@@ -28,10 +27,6 @@ std::size_t CompleteRows(const StateRecord &s) {
 }
 
 } // namespace
-
-double InverseTemperature(double t) {
-    return StoreDouble(1000.0L / t);
-}
 
 std::optional<std::size_t> RowDrawnAt(const StateRecord &s, Series series, double x, double y) {
     // A chart holds no point at a non-finite abscissa.

@@ -5,15 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "InverseTemperature.h"
 #include "Platform.h"
 #include "StateRecord.h"
 
 namespace tessmar {
-
-// The abscissa at which the charts draw a point of temperature t: 1000/T,
-// worked out in extended precision and stored as a double, as the sweep
-// and the file loader do.
-double InverseTemperature(double t);
 
 // The row of the result store that the chart of `series` draws at (x, y);
 // nothing when no row gives exactly that point.

@@ -40,10 +40,9 @@ bool OutOfRange(Platform &platform) {
 bool SelectIndex(StateRecord &s, Platform &platform) {
     const long double value = IndexValue(s);
     if (!std::isnan(value)) {
-        const long double truncated = std::trunc(value);
-        if (!(truncated >= -2147483648.0L && truncated <= 2147483647.0L))
-            return OutOfRange(platform);
-        s.ReadoutIndex = static_cast<std::int32_t>(truncated);
+        const auto index = TryTruncToInt32(value);
+        if (!index) return OutOfRange(platform);
+        s.ReadoutIndex = *index;
     }
     if (s.ReadoutIndex < 0) return OutOfRange(platform);
     if (s.ReadoutIndex == 1) s.ReadoutIndex = 0;

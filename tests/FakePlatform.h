@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform.h"
+#include "ReadParameters.h"
 
 namespace tessmar::test {
 
@@ -37,8 +38,7 @@ class FakePlatform : public Platform {
         writtenEdits.push_back(edit);
     }
     std::string ComboText() override {
-        static const char *items[] = {"0.05", "0.1", "0.5", "1", "5", "10"};
-        return comboIndex >= 0 && comboIndex < 6 ? items[comboIndex] : "";
+        return comboIndex >= 0 && comboIndex < 6 ? kStepTexts[comboIndex] : "";
     }
     int ComboIndex() override { return comboIndex >= 0 && comboIndex < 6 ? comboIndex : -1; }
     void SetComboIndex(int index) override { comboIndex = index; }

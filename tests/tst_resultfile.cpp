@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "ResultFile.h"
 #include "ResultStore.h"
+#include "StartupParameters.h"
 #include "Sweep.h"
 #include "TempDir.h"
 
@@ -23,13 +24,7 @@ const std::string kDefaultHeader =
     "2\r\n39\r\n0\r\n0\r\n0\r\n1e+16\r\n0\r\n0\r\n0\r\n10\r\n700\r\n0.1\r\n1\r\n";
 
 StateRecord DefaultParameters() {
-    StateRecord s;
-    s.Ed1 = 39;
-    s.Nd1 = 1e16;
-    s.TempStart = 10;
-    s.TempEnd = 700;
-    s.TempStep = 0.1;
-    s.StepIndex = 1;
+    StateRecord s = tessmar::test::StartupParameters();
     s.DataState = 1;
     return s;
 }

@@ -20,6 +20,7 @@
 #include "Messages.h"
 #include "ResultStore.h"
 #include "SafeFileWriter.h"
+#include "StartupParameters.h"
 #include "TempDir.h"
 
 using namespace tessmar;
@@ -45,12 +46,7 @@ int LeftoverTempFiles(const std::filesystem::path &folder) {
 
 // Results whose file is about 150 KB: more than the small file systems hold.
 StateRecord HeldResults() {
-    StateRecord s;
-    s.Ed1 = 39;
-    s.Nd1 = 1e16;
-    s.TempStart = 10;
-    s.TempEnd = 700;
-    s.TempStep = 0.1;
+    StateRecord s = tessmar::test::StartupParameters();
     for (int i = 0; i < 2000; ++i)
         AppendPoint(s, 700 - i * 0.1, 0.486163166980486, 2.15144355611953e16, 1.15225046689368e16);
     s.PointCount = 2000;

@@ -158,7 +158,8 @@ TEST(Sweep, AnErrorPartWayKeepsTheWarmerPointsInOrder) {
     ASSERT_LT(s.PointCount, 690);
     EXPECT_EQ(static_cast<std::size_t>(s.PointCount), s.ResultT.size());
     EXPECT_EQ(ui.points.size(), 3 * s.ResultT.size());
-    for (std::size_t i = 0; i < s.ResultT.size(); ++i) ASSERT_EQ(s.ResultT[i], 700.0 - i);
+    for (std::size_t i = 0; i < s.ResultT.size(); ++i)
+        ASSERT_EQ(s.ResultT[i], 700.0 - i);
     EXPECT_EQ(s.Temp, 700.0 - s.PointCount) << "the failing temperature";
     EXPECT_EQ(ui.progressPosition, s.PointCount - 1);
     EXPECT_FALSE(ui.progressVisible);

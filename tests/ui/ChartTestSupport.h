@@ -15,6 +15,7 @@
 #include "ChartPanel.h"
 #include "ResultFile.h"
 #include "ResultStore.h"
+#include "StartupParameters.h"
 #include "Unit1.h"
 
 namespace tessmar::test {
@@ -25,13 +26,7 @@ struct FileRow {
 
 // A result file holding the rows, with the start-up parameters in its header.
 inline bool WriteResultFile(const QString &path, std::initializer_list<FileRow> rows) {
-    StateRecord s;
-    s.Ed1 = 39;
-    s.Nd1 = 1e16;
-    s.TempStart = 10;
-    s.TempEnd = 700;
-    s.TempStep = 0.1;
-    s.StepIndex = 1;
+    StateRecord s = StartupParameters();
     for (const FileRow &r : rows)
         AppendPoint(s, r.t, r.ef, r.n, r.p);
     s.PointCount = static_cast<std::int32_t>(rows.size());

@@ -31,6 +31,17 @@ void Sweep(ui::TForm1 &f, const QString &start, const QString &end, int stepInde
     Click(f.Button1);
 }
 
+// After a short sweep, with the page `page` in front, the chart is exported
+// to `path` through the image item and its file dialog.
+void ExportChart(ui::TForm1 &f, int page, const QString &path, ModalDriver &driver) {
+    Sweep(f, "10", "700", 5);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.PageControl1->setCurrentIndex(page);
+    driver.Then(ModalDriver::ChooseFile(path));
+    f.SaveImage1->trigger();
+}
+
 int RedPixels(const QImage &image) {
     int red = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -74,15 +85,8 @@ void ExportTest::chartAsPng() {
     QFETCH(int, page);
     QFETCH(QString, name);
     Forms forms;
-    ui::TForm1 &f = forms.main();
-    Sweep(f, "10", "700", 5);
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.PageControl1->setCurrentIndex(page);
-
     ModalDriver driver;
-    driver.Then(ModalDriver::ChooseFile(dir_.filePath(name)));
-    f.SaveImage1->trigger();
+    ExportChart(forms.main(), page, dir_.filePath(name), driver);
     QCOMPARE(driver.seen.size(), std::size_t(1));
     // A name typed without an extension gets the one of the chosen type.
     const QString written = dir_.filePath(name.contains('.') ? name : name + ".png");
@@ -108,15 +112,8 @@ void ExportTest::chartAsSvg() {
     QFETCH(QString, name);
     QFETCH(QString, title);
     Forms forms;
-    ui::TForm1 &f = forms.main();
-    Sweep(f, "10", "700", 5);
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.PageControl1->setCurrentIndex(page);
-
     ModalDriver driver;
-    driver.Then(ModalDriver::ChooseFile(dir_.filePath(name)));
-    f.SaveImage1->trigger();
+    ExportChart(forms.main(), page, dir_.filePath(name), driver);
     const QByteArray bytes = ReadAll(dir_.filePath(name));
     QXmlStreamReader xml(bytes);
     QStringList texts;
