@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 #include <cstdio>
@@ -57,16 +59,9 @@ template <class T> T &Find(QObject &parent, const char *name) {
     return *found;
 }
 
-// Execute runs the sweep on its own thread: wait until it has ended.
-void WaitForSweep(TForm1 &f) {
-    while (f.sweeping())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
-}
-
 void Execute(TForm1 &f) {
     Find<QPushButton>(f, "Button1").click();
-    WaitForSweep(f);
+    f.WaitForSweepEnd();
 }
 
 // The pointer over the point of a chart nearest to the temperature `t`.
@@ -109,7 +104,7 @@ int main(int argc, char *argv[]) {
     auto &pages = Find<QTabWidget>(f, "PageControl1");
     f.show();
     Settle(&f);
-    Execute(f);                             // the sweep with the texts of a fresh start
+    Execute(f);                              // the sweep with the texts of a fresh start
     Find<QPushButton>(f, "Button2").click(); // and the readout from 10 K
     const char *names[] = {"main-ef.png", "main-nt.png", "main-pt.png", "main-option.png"};
     for (int tab = 0; tab < 4; ++tab) {
@@ -133,7 +128,8 @@ int main(int argc, char *argv[]) {
     QTemporaryDir scratch;
     const QString p3 = scratch.filePath(QStringLiteral("preset3-p-type.dat"));
     SweepPreset(f, "N4");
-    ok &= tessmar::WriteFileAtomically(p3.toStdString(), tessmar::FormatResultFile(f.state(), f.state().Results));
+    ok &= tessmar::WriteFileAtomically(p3.toStdString(),
+                                       tessmar::FormatResultFile(f.state(), f.state().Results));
     SweepPreset(f, "N3");
     f.overlays().AddFile(p3.toStdString());
     pages.setCurrentIndex(0);
@@ -167,11 +163,15 @@ int main(int argc, char *argv[]) {
     TForm2 &progress = *forms->progress;
     QElapsedTimer waited;
     waited.start();
-    while (f.sweeping() && progress.position() < progress.maximum() / 3 && waited.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (f.sweeping() && progress.position() < progress.maximum() / 3 &&
+           waited.elapsed() < 60000) {
+        QEventLoop pause;
+        QTimer::singleShot(20, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
     Settle(&progress);
     ok &= Save(&progress, dir, QStringLiteral("progress.png"));
     Find<QPushButton>(progress, "StopButton").click();
-    WaitForSweep(f);
+    f.WaitForSweepEnd();
     return ok ? 0 : 1;
 }

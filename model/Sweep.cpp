@@ -97,15 +97,19 @@ PointSolverFactory ClassicSolver(const ParameterSet &parameters) {
     };
 }
 
+std::size_t ExpectedSweepPoints(const ParameterSet &s) {
+    const long double expected =
+        (static_cast<long double>(s.TempEnd) - s.TempStart) / s.TempStep + 2;
+    if (!(expected > 0 && expected <= kMaxSweepPoints + 2)) return 0;
+    return static_cast<std::size_t>(expected);
+}
+
 void RunSweep(const ParameterSet &s, const PointSolverFactory &solvers, SweepCursor &cursor,
               ResultSeries &results, SweepObserver &observer, SweepThreads threads) {
     std::vector<double> temps;
     std::vector<Solved> solved;
     // Room for every point at once, rather than regrowing a large store.
-    const long double expected =
-        (static_cast<long double>(s.TempEnd) - s.TempStart) / s.TempStep + 2;
-    if (expected > 0 && expected <= kMaxSweepPoints + 2)
-        results.reserve(results.size() + static_cast<std::size_t>(expected));
+    results.reserve(results.size() + ExpectedSweepPoints(s));
     cursor.Temp = s.TempEnd;
     while (InRange(s, cursor.Temp)) {
         temps.clear();

@@ -42,6 +42,9 @@ class ChartContent : public QObject {
     // Held at once, shown at the next Publish.
     void AddPoint(double x, double y);
     void Clear();
+    // Room for this many more points, so that a long sweep's points are not
+    // copied as they grow.
+    void Reserve(qsizetype more) { points_.reserve(points_.size() + more); }
     // Tells the views of the points added or cleared since the last call.
     void Publish();
 

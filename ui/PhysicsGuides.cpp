@@ -137,20 +137,17 @@ Drawn Compute(const StateRecord &state) {
 
 } // namespace
 
-PhysicsGuides::PhysicsGuides(TForm1 &form) : QObject(&form), form_(form) {
+PhysicsGuides::PhysicsGuides(TForm1 &form, const WindowParts &parts)
+    : QObject(&form), form_(form), charts_(parts.charts) {
     setObjectName(QStringLiteral("PhysicsGuides"));
-    const char *const names[] = {"Chart1", "Chart2", "Chart3"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        charts_[i] = form.findChild<ChartPanel *>(QString::fromLatin1(names[i]));
+    for (std::size_t i = 0; i < 3; ++i)
         layers_[i] = new GuideLayer(charts_[i]);
-    }
-    ionisation_ = std::make_unique<IonisationTab>(
-        *form.findChild<QTabWidget *>(QStringLiteral("PageControl1")));
+    ionisation_ = std::make_unique<IonisationTab>(parts.pages);
     layers_[3] = new GuideLayer(&ionisation_->chart());
     arrhenius_ = new ArrheniusTool(form, charts_[1], charts_[2], this);
 
     // After the items of "パラメータ" that are there, the model's last.
-    QMenu *menu = form.findChild<QMenu *>(QStringLiteral("N1"));
+    QMenu *menu = &parts.menu;
     menu->addSeparator();
     toggle_ = menu->addAction(QStringLiteral("物理のガイドを表示"));
     toggle_->setObjectName(QStringLiteral("Guides1"));

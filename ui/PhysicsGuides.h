@@ -15,6 +15,8 @@
 
 QT_BEGIN_NAMESPACE
 class QAction;
+class QMenu;
+class QTabWidget;
 QT_END_NAMESPACE
 
 namespace tessmar::ui {
@@ -29,8 +31,14 @@ class PhysicsGuides : public QObject {
     Q_OBJECT
 
   public:
+    // The parts of the window the guides draw on and add to.
+    struct WindowParts {
+        std::array<ChartPanel *, 3> charts; // EF, n, p
+        QTabWidget &pages;                  // gains the ionisation page
+        QMenu &menu;                        // "パラメータ": gains the guides' items
+    };
     // Fitted to the window once its controls and menus are built.
-    explicit PhysicsGuides(TForm1 &form);
+    PhysicsGuides(TForm1 &form, const WindowParts &parts);
     ~PhysicsGuides() override;
 
     void SetShown(bool shown);

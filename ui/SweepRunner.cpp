@@ -38,8 +38,9 @@ struct SweepRunner::Channel {
 class SweepRunner::Worker : public SweepObserver {
   public:
     Worker(std::shared_ptr<Channel> channel, const ParameterSet &parameters,
-           PointSolverFactory solvers)
-        : channel_(std::move(channel)), parameters_(parameters), solvers_(std::move(solvers)) {}
+           PointSolverFactory solvers, SweepThreads threads)
+        : channel_(std::move(channel)), parameters_(parameters), solvers_(std::move(solvers)),
+          threads_(threads) {}
 
     ~Worker() override {
         if (thread_.joinable()) thread_.join();
@@ -57,13 +58,12 @@ class SweepRunner::Worker : public SweepObserver {
         std::optional<std::string> error;
         bool stopped = false;
         try {
-            RunSweepSteps(parameters_, solvers_, cursor_, results_, *this);
+            RunSweepSteps(parameters_, solvers_, threads_, cursor_, results_, *this);
         } catch (const SweepStopped &) {
             stopped = true;
         } catch (...) {
             error = CatchError([] { throw; });
         }
-        // The copy the sweep kept is no longer needed: the store has its own.
         ResultSeries().swap(results_);
         std::lock_guard lock(channel_->mutex);
         channel_->ended = true;
@@ -73,8 +73,14 @@ class SweepRunner::Worker : public SweepObserver {
 
     void OnPoint(const ResultPoint &point, double invTemp, std::int32_t progress) override {
         undecided_.Note(point.T, cursor_.solve.undecided);
-        std::lock_guard lock(channel_->mutex);
-        channel_->points.push_back({point, invTemp, progress});
+        {
+            std::lock_guard lock(channel_->mutex);
+            channel_->points.push_back({point, invTemp, progress});
+        }
+        // The window keeps the points; the copy the sweep appends to is
+        // emptied as it goes, so that its room, reserved for the whole
+        // sweep, is never filled (a million points would hold it twice).
+        results_.clear();
     }
     bool StopRequested() override { return channel_->stop.load(std::memory_order_relaxed); }
 
@@ -88,6 +94,7 @@ class SweepRunner::Worker : public SweepObserver {
     std::shared_ptr<Channel> channel_;
     ParameterSet parameters_;
     PointSolverFactory solvers_;
+    SweepThreads threads_;
     SweepCursor cursor_;
     UndecidedTemps undecided_;
     ResultSeries results_;
@@ -116,7 +123,13 @@ void SweepRunner::Start() {
     if (running_) return;
     channel_ = std::make_shared<Channel>();
     // The cursor starts from what the state holds, as the handler's does.
-    worker_ = std::make_unique<Worker>(channel_, state_, solverFor_(state_));
+    worker_ =
+        std::make_unique<Worker>(channel_, state_, solverFor_(state_), ThreadsFor(state_.Model));
+    // Room for every point at once: a store regrown while a million points
+    // arrive would hold its old and new copies together.
+    const std::size_t expected = ExpectedSweepPoints(state_);
+    state_.Results.reserve(state_.Results.size() + expected);
+    if (hooks_.reserve) hooks_.reserve(expected);
     running_ = true;
     takeError_.reset();
     redrawDue_ = false;

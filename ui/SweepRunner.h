@@ -5,8 +5,8 @@
 // now and then, not for every point.
 #pragma once
 
-#include <QObject>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTimer>
 #include <atomic>
 #include <functional>
@@ -30,6 +30,8 @@ class SweepRunner : public QObject {
     // of the error that ended it, if one did).
     struct Hooks {
         std::function<void()> redrawCharts;
+        // Room for this many more points in the charts.
+        std::function<void(std::size_t points)> reserve;
         std::function<void(const std::optional<std::string> &error)> finished;
     };
 

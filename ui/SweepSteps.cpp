@@ -14,9 +14,10 @@ bool BeginSweep(StateRecord &s, Platform &platform) {
     return true;
 }
 
-void RunSweepSteps(const ParameterSet &parameters, const PointSolverFactory &solvers, SweepCursor &cursor,
-                   ResultSeries &results, SweepObserver &observer) {
-    RunSweep(parameters, solvers, cursor, results, observer);
+void RunSweepSteps(const ParameterSet &parameters, const PointSolverFactory &solvers,
+                   SweepThreads threads, SweepCursor &cursor, ResultSeries &results,
+                   SweepObserver &observer) {
+    RunSweep(parameters, solvers, cursor, results, observer, threads);
 }
 
 void TakePoint(StateRecord &s, Platform &platform, const ResultPoint &point, double invTemp,

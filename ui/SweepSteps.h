@@ -19,8 +19,9 @@ bool BeginSweep(StateRecord &state, Platform &platform);
 
 // The sweep over the accepted parameters. Raises the error of a failing
 // point, or SweepStopped when the observer asked to stop.
-void RunSweepSteps(const ParameterSet &parameters, const PointSolverFactory &solvers, SweepCursor &cursor,
-                   ResultSeries &results, SweepObserver &observer);
+void RunSweepSteps(const ParameterSet &parameters, const PointSolverFactory &solvers,
+                   SweepThreads threads, SweepCursor &cursor, ResultSeries &results,
+                   SweepObserver &observer);
 
 // One point handed on: into the result store, the three charts and the bar.
 void TakePoint(StateRecord &state, Platform &platform, const ResultPoint &point, double invTemp,

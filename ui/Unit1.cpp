@@ -1,11 +1,14 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ChartContent.h"
 #include "ChartPanel.h"
@@ -50,14 +53,18 @@ TForm1::TForm1(QWidget *parent)
     sweep_ = std::make_unique<SweepRunner>(
         state_, platform_,
         SweepRunner::Hooks{[this] { FlushCharts(); },
+                           [this](std::size_t points) {
+                               for (ChartContent *content : contents_)
+                                   content->Reserve(static_cast<qsizetype>(points));
+                           },
                            [this](const std::optional<std::string> &error) { SweepEnded(error); }},
         this);
     ConnectHandlers();
     BuildTools();
     BuildFitTools();
     BuildKeyboard();
-    // Last: it finds the charts, the pages and the menus built above.
-    new PhysicsGuides(*this);
+    // Last: it adds to the charts, the pages and the menu built above.
+    new PhysicsGuides(*this, {{Chart1, Chart2, Chart3}, *PageControl1, *N1});
 
     // Client area 670 x 434 below the menu bar: with a 4-pixel frame, a
     // 19-pixel caption and a 19-pixel menu bar that is an outer 678 x 480.
@@ -195,6 +202,17 @@ void TForm1::showEvent(QShowEvent *event) {
     if (placed_) return;
     placed_ = true;
     KeepOnScreen(*this);
+}
+
+void TForm1::WaitForSweepEnd() const {
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (!sweeping()) loop.quit();
+    });
+    look.start(10);
+    if (sweeping()) loop.exec();
+    QCoreApplication::processEvents();
 }
 
 } // namespace tessmar::ui

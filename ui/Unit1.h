@@ -65,6 +65,10 @@ class TForm1 : public QMainWindow {
 
     // A sweep is running on its thread.
     bool sweeping() const { return sweep_->running(); }
+    // Runs the event loop, asleep between events, until the sweep that is
+    // running has ended: for what drives the window from code (the
+    // screenshots, the benchmarks).
+    void WaitForSweepEnd() const;
     // The solve of one temperature for the sweeps to come (the tests hold a
     // sweep at a point of their choosing); the classic search by default.
     void SetSweepSolver(SweepRunner::SolverFor solverFor);

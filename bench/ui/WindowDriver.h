@@ -24,15 +24,9 @@ template <class T> T &Named(const QObject &owner, const char *name) {
     return *found;
 }
 
-inline void WaitForSweep(const ui::TForm1 &f) {
-    while (f.sweeping())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
-}
-
 inline void Execute(ui::TForm1 &f) {
     Named<QPushButton>(f, "Button1").click();
-    WaitForSweep(f);
+    f.WaitForSweepEnd();
 }
 
 // Until the window has handled what the last action left for it and the

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -89,9 +89,8 @@ class ModalDriver {
         // Answered from the event loop rather than from inside this poll: an
         // answer may open a window of its own (a file dialog's "not found"),
         // and this timer cannot fire again until its poll has returned.
-        QTimer::singleShot(0, modal, [answer = std::move(answers_.front()), modal] {
-            answer(modal);
-        });
+        QTimer::singleShot(0, modal,
+                           [answer = std::move(answers_.front()), modal] { answer(modal); });
         answers_.pop_front();
     }
 

@@ -50,8 +50,7 @@ struct MainControls {
           Edit9(Named<QLineEdit>(f, "Edit9")), Edit10(Named<QLineEdit>(f, "Edit10")),
           Edit11(Named<QLineEdit>(f, "Edit11")), Button1(Named<QPushButton>(f, "Button1")),
           Button2(Named<QPushButton>(f, "Button2")), Button3(Named<QPushButton>(f, "Button3")),
-          ComboBox1(Named<QComboBox>(f, "ComboBox1")),
-          Memo2(Named<QPlainTextEdit>(f, "Memo2")),
+          ComboBox1(Named<QComboBox>(f, "ComboBox1")), Memo2(Named<QPlainTextEdit>(f, "Memo2")),
           PageControl1(Named<QTabWidget>(f, "PageControl1")),
           TabSheet1(Named<QWidget>(f, "TabSheet1")), TabSheet4(Named<QWidget>(f, "TabSheet4")),
           Chart1(Named<ui::ChartPanel>(f, "Chart1")), Chart2(Named<ui::ChartPanel>(f, "Chart2")),
@@ -113,7 +112,7 @@ inline bool WaitForSweep(const ui::TForm1 &f, int limitMs = 60000) {
     QElapsedTimer waited;
     waited.start();
     while (f.sweeping() && waited.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::qWait(5);
     QCoreApplication::processEvents();
     return !f.sweeping();
 }

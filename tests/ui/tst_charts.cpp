@@ -4,8 +4,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QLogValueAxis>
+#include <QMessageBox>
 #include <QTest>
 #include <QValueAxis>
 #include <limits>

@@ -38,9 +38,8 @@ std::map<int, Extremes> ByColumn(const QList<QPointF> &points, const DrawingWind
     std::map<int, Extremes> columns;
     for (const QPointF &p : points) {
         if (!Drawable(p, log) || p.x() < w.xMin || p.x() > w.xMax) continue;
-        const int column =
-            std::min(static_cast<int>((p.x() - w.xMin) / (w.xMax - w.xMin) * w.columns),
-                     w.columns - 1);
+        const int column = std::min(
+            static_cast<int>((p.x() - w.xMin) / (w.xMax - w.xMin) * w.columns), w.columns - 1);
         Extremes &e = columns[column];
         e.low = std::min(e.low, p.y());
         e.high = std::max(e.high, p.y());
@@ -102,11 +101,13 @@ void DecimationTest::longSeriesKeepsEveryColumnsExtremes() {
     const QList<QPointF> line = PointsToDraw(points, logarithmic, window);
 
     // At most four points a column and one beyond each edge.
-    QVERIFY2(line.size() <= kPointsPerColumn * columns + 2, qPrintable(QString::number(line.size())));
+    QVERIFY2(line.size() <= kPointsPerColumn * columns + 2,
+             qPrintable(QString::number(line.size())));
     for (qsizetype i = 1; i < line.size(); ++i)
         QVERIFY(line[i - 1].x() <= line[i].x());
     // The same extremes in every column: the same pixels are covered.
-    QVERIFY(ByColumn(line, window, logarithmic).size() == ByColumn(points, window, logarithmic).size());
+    QVERIFY(ByColumn(line, window, logarithmic).size() ==
+            ByColumn(points, window, logarithmic).size());
     const auto kept = ByColumn(line, window, logarithmic);
     for (const auto &[column, all] : ByColumn(points, window, logarithmic)) {
         QCOMPARE(kept.at(column).low, all.low);

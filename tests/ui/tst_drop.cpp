@@ -118,7 +118,6 @@ void DropTest::discardQuestionFirst() {
 void DropTest::otherDropsAreLeftAlone() {
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const MainControls &c = forms.controls();
     ModalDriver driver;
     QVERIFY(!DropFiles(&f, {dir_.filePath("notes.txt")}));
     QTest::qWait(20);
@@ -129,7 +128,6 @@ void DropTest::otherDropsAreLeftAlone() {
 void DropTest::missingFileGetsOpensMessage() {
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const MainControls &c = forms.controls();
     ModalDriver driver;
     driver.Then(ModalDriver::Click(QMessageBox::Ok));
     QVERIFY(DropFiles(&f, {dir_.filePath("gone.dat")}));

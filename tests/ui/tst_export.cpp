@@ -141,7 +141,8 @@ void ExportTest::chartAsSvg() {
         QVERIFY2(named.endsWith(QLatin1String(", serif")) ||
                      named.endsWith(QLatin1String(", sans-serif")),
                  qPrintable(named));
-    QVERIFY2(families.contains(QStringLiteral("ＭＳ Ｐ明朝, serif")), qPrintable(families.join('|')));
+    QVERIFY2(families.contains(QStringLiteral("ＭＳ Ｐ明朝, serif")),
+             qPrintable(families.join('|')));
     QVERIFY(!families.contains(QStringLiteral("Sans Serif, serif")));
 }
 
@@ -231,7 +232,6 @@ void ExportTest::unwritableTarget() {
     QFETCH(QString, name);
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const MainControls &c = forms.controls();
     Sweep(f, "690", "700", 3);
     const QString target = dir_.filePath(QStringLiteral("no-such-folder/") + name);
     ModalDriver driver;

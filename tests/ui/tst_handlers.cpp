@@ -177,7 +177,6 @@ void HandlersTest::presets_data() {
 void HandlersTest::presets() {
     QFETCH(int, preset);
     Forms forms;
-    ui::TForm1 &f = forms.main();
     const MainControls &c = forms.controls();
     for (int e = 1; e <= 11; ++e)
         c.EditBox(e)->setText(QStringLiteral("x"));
@@ -209,8 +208,7 @@ void HandlersTest::readoutFillsMemo() {
     const StateRecord &s = f.state();
     for (int row = 0; row < 6; ++row) {
         const std::size_t i = static_cast<std::size_t>(5 - row);
-        QCOMPARE(lines[row + 1].toStdString(),
-                 ReadoutRow(s.Results[i]));
+        QCOMPARE(lines[row + 1].toStdString(), ReadoutRow(s.Results[i]));
     }
     QVERIFY(lines[1].startsWith(QStringLiteral(" 695.00")));
     QVERIFY(lines[6].startsWith(QStringLiteral(" 700.00")));
@@ -225,7 +223,6 @@ void HandlersTest::noDataMessage_data() {
 void HandlersTest::noDataMessage() {
     QFETCH(QString, action);
     Forms forms;
-    ui::TForm1 &f = forms.main();
     const MainControls &c = forms.controls();
     ModalDriver driver;
     driver.Then(ModalDriver::Click(QMessageBox::Ok));
@@ -276,15 +273,29 @@ void HandlersTest::temperatureChecks() {
 void HandlersTest::lettersInAField_data() {
     QTest::addColumn<int>("edit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Ed1") << 1 << "abc";
-    QTest::newRow("Nd1") << 5 << "1E16x";
-    QTest::newRow("To") << 9 << "ten";
-    QTest::newRow("empty Te") << 10 << "";
+    QTest::addColumn<QString>("quoted"); // as the error box quotes it
+    QTest::newRow("Ed1") << 1 << "abc"
+                         << "abc";
+    QTest::newRow("Nd1") << 5 << "1E16x"
+                         << "1E16x";
+    QTest::newRow("To") << 9 << "ten"
+                        << "ten";
+    QTest::newRow("empty Te") << 10 << ""
+                              << "";
+    // At most 100 characters, "…" where cut; control bytes written out.
+    QTest::newRow("long text") << 1 << QString(150, QLatin1Char('7')) + QStringLiteral("x")
+                               << QString(100, QLatin1Char('7')) + QStringLiteral("…");
+    QTest::newRow("100 characters, not cut")
+        << 2 << QString(99, QLatin1Char('x')) + "y" << QString(99, QLatin1Char('x')) + "y";
+    QTest::newRow("control bytes")
+        << 3 << QStringLiteral("1\t2\x01") << QStringLiteral("1\\x092\\x01");
+    QTest::newRow("Japanese text") << 4 << QStringLiteral("三十九") << QStringLiteral("三十九");
 }
 
 void HandlersTest::lettersInAField() {
     QFETCH(int, edit);
     QFETCH(QString, text);
+    QFETCH(QString, quoted);
     Forms forms;
     ui::TForm1 &f = forms.main();
     const MainControls &c = forms.controls();
@@ -295,7 +306,7 @@ void HandlersTest::lettersInAField() {
 
     QCOMPARE(driver.seen.size(), std::size_t(1));
     const SeenModal &box = driver.seen.front();
-    QCOMPARE(box.text, QStringLiteral("'%1' は浮動小数点数ではありません.").arg(text));
+    QCOMPARE(box.text, QStringLiteral("'%1' は浮動小数点数ではありません.").arg(quoted));
     QCOMPARE(box.title, QStringLiteral("Tessmar"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons.size(), 1);

@@ -4,12 +4,12 @@
 #include <QTemporaryDir>
 
 #include "ChartHover.h"
-#include "HoverText.h"
-#include "SweepGate.h"
 #include "ChartTestSupport.h"
-#include "InverseTemperature.h"
 #include "FileHandlers.h"
+#include "HoverText.h"
+#include "InverseTemperature.h"
 #include "PointReadout.h"
+#include "SweepGate.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -74,7 +74,6 @@ void HoverTest::readoutOfTheNearestPoint() {
     QFETCH(QString, text);
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const MainControls &c = forms.controls();
     const QString path = dir_.filePath(QStringLiteral("three.dat"));
     QVERIFY(WriteFixture(path));
     f.OpenDroppedFile(path.toStdString());
@@ -90,7 +89,6 @@ void HoverTest::readoutOfTheNearestPoint() {
 void HoverTest::nothingWhenNoPointIsHeld() {
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const MainControls &c = forms.controls();
     for (int page = 0; page < 3; ++page) {
         ui::ChartPanel &chart = ShowChart(f, page);
         MoveMouse(chart, PlotPoint(chart, 0.5, 0.5));
@@ -200,8 +198,8 @@ void HoverTest::safeWhenTheChartGoes() {
     StateRecord state;
     state.Results = {{300, 0.5, 1e16, 2500}, {100, 0.3, 5e15, 1e3}};
     QObject owner; // the readout outlives its chart
-    auto *chart = new ui::ChartPanel({QStringLiteral("EF-T"), QStringLiteral("EF[eV]"), false},
-                                     nullptr);
+    auto *chart =
+        new ui::ChartPanel({QStringLiteral("EF-T"), QStringLiteral("EF[eV]"), false}, nullptr);
     for (const ResultPoint &p : state.Results)
         chart->AddPoint(tessmar::InverseTemperature(p.T), p.EF);
     chart->Flush();

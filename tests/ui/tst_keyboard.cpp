@@ -143,8 +143,9 @@ void KeyboardTest::presetHints() {
     const auto texts = PresetTexts(preset);
     QCOMPARE(lines.size(), 8);
     for (int i = 0; i < 8; ++i)
-        QVERIFY2(lines[i].startsWith(QStringLiteral("%1 = %2 ").arg(
-                     QString::fromLatin1(names[i]), QString::fromStdString(texts[i]))),
+        QVERIFY2(lines[i].startsWith(
+                     QStringLiteral("%1 = %2 ")
+                         .arg(QString::fromLatin1(names[i]), QString::fromStdString(texts[i]))),
                  qPrintable(lines[i]));
     QVERIFY(Named<QMenu>(forms.main(), "N1")->toolTipsVisible());
 }

@@ -23,7 +23,6 @@ struct Outputs {
 
 Outputs RunAndSave(const QString &path) {
     Forms forms;
-    ui::TForm1 &f = forms.main();
     const MainControls &c = forms.controls();
     // Fractional temperatures and step, so that decimal points are read and written.
     c.Edit1->setText(QStringLiteral("39.5"));

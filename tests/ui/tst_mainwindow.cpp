@@ -149,7 +149,6 @@ void MainWindowTest::controlGeometry() {
 void MainWindowTest::windowPlacement() {
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const MainControls &c = forms.controls();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QCOMPARE(f.pos(), QPoint(226, 183));
@@ -160,7 +159,6 @@ void MainWindowTest::windowPlacement() {
 void MainWindowTest::controlsStayOnResize() {
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const MainControls &c = forms.controls();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QList<QWidget *> controls = f.centralWidget()->findChildren<QWidget *>();
@@ -274,7 +272,6 @@ void MainWindowTest::optionPageLabels() {
     QFETCH(QString, caption);
     QFETCH(QPoint, pagePosition);
     Forms forms;
-    ui::TForm1 &f = forms.main();
     const MainControls &c = forms.controls();
     auto *label = c.TabSheet4->findChild<QLabel *>(name);
     QVERIFY(label);
@@ -304,9 +301,15 @@ void MainWindowTest::menus_data() {
                                           "終了"};
     QTest::newRow("N1") << "N1"
                         << "パラメータ"
-                        << QStringList{"デフォルト１", "デフォルト２", "デフォルト３",
-                                       "デフォルト４", "", "計算モデル…",
-                                       "測定データにフィット…", "", "物理のガイドを表示",
+                        << QStringList{"デフォルト１",
+                                       "デフォルト２",
+                                       "デフォルト３",
+                                       "デフォルト４",
+                                       "",
+                                       "計算モデル…",
+                                       "測定データにフィット…",
+                                       "",
+                                       "物理のガイドを表示",
                                        "アレニウス解析…"};
     QTest::newRow("Help1") << "Help1"
                            << "ヘルプ" << QStringList{"バージョン情報"};
@@ -362,7 +365,6 @@ void MainWindowTest::charts() {
 
 void MainWindowTest::tabOrder() {
     Forms forms;
-    ui::TForm1 &f = forms.main();
     const MainControls &c = forms.controls();
     const QList<QWidget *> expected = {c.Button1, c.Edit1,  c.Edit2,   c.Edit3,     c.Edit4,
                                        c.Edit5,   c.Edit6,  c.Edit7,   c.Edit8,     c.PageControl1,

@@ -146,8 +146,6 @@ void OverlaysTest::overlayFromASavedFile() {
 }
 
 void OverlaysTest::severalFilesInColoursOfTheirOwn() {
-    QSKIP("hangs since the open dialog takes only existing files: the driver's names for "
-          "several files are refused by an inner box nobody answers (to be mended)");
     Forms forms;
     ui::TForm1 &f = forms.main();
     const MainControls &c = forms.controls();
@@ -175,7 +173,6 @@ void OverlaysTest::severalFilesInColoursOfTheirOwn() {
 void OverlaysTest::readoutKeepsToTheHeldResults() {
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const MainControls &c = forms.controls();
     f.overlays().AddFile(FixturePath("ref.dat").toStdString());
     ui::ChartPanel &chart = ShowChart(f, 0);
     auto *hover = chart.findChild<ui::ChartHover *>();

@@ -29,17 +29,15 @@ void ScreensTest::positionWithin_data() {
     QTest::addColumn<QPoint>("expected");
     const QRect screen(0, 0, 1024, 738); // a taskbar of 30 pixels below
     QTest::newRow("fits") << QRect(226, 183, 678, 480) << screen << QPoint(226, 183);
-    QTest::newRow("past the right edge") << QRect(500, 100, 678, 480) << screen
-                                         << QPoint(346, 100);
-    QTest::newRow("past the lower edge") << QRect(226, 400, 678, 480) << screen
-                                         << QPoint(226, 258);
+    QTest::newRow("past the right edge") << QRect(500, 100, 678, 480) << screen << QPoint(346, 100);
+    QTest::newRow("past the lower edge") << QRect(226, 400, 678, 480) << screen << QPoint(226, 258);
     QTest::newRow("above and left of it") << QRect(-50, -20, 300, 100) << screen << QPoint(0, 0);
-    QTest::newRow("taskbar on top") << QRect(100, 10, 300, 100) << QRect(0, 40, 1024, 728)
-                                    << QPoint(100, 40);
-    QTest::newRow("larger than the screen") << QRect(226, 183, 1356, 960)
-                                            << QRect(0, 0, 800, 600) << QPoint(0, 0);
-    QTest::newRow("second screen") << QRect(1900, 183, 678, 480) << QRect(1280, 0, 1280, 1024)
-                                   << QPoint(1882, 183);
+    QTest::newRow("taskbar on top")
+        << QRect(100, 10, 300, 100) << QRect(0, 40, 1024, 728) << QPoint(100, 40);
+    QTest::newRow("larger than the screen")
+        << QRect(226, 183, 1356, 960) << QRect(0, 0, 800, 600) << QPoint(0, 0);
+    QTest::newRow("second screen")
+        << QRect(1900, 183, 678, 480) << QRect(1280, 0, 1280, 1024) << QPoint(1882, 183);
 }
 
 void ScreensTest::positionWithin() {
@@ -72,14 +70,13 @@ void ScreensTest::windowsOnTheScreen() {
     QVERIFY(QTest::qWaitForWindowExposed(w));
 
     const QRect frame = w->frameGeometry();
-    QVERIFY2(available.contains(frame),
-             qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside %5x%6")
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(frame.width())
-                            .arg(frame.height())
-                            .arg(available.width())
-                            .arg(available.height())));
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside %5x%6")
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
     if (fits) QCOMPARE(w->pos(), opensAt);
     // Nothing inside the window moves with it.
     if (window == 0) QCOMPARE(forms.controls().Button1->geometry(), QRect(8, 392, 75, 25));

@@ -109,7 +109,8 @@ void SmallWindowsTest::aboutBoxTexts() {
     QCOMPARE(l->text(), text);
     QCOMPARE(l->pos(), position);
     // Nothing of the text is cut off by the panel.
-    QVERIFY2(l->geometry().right() < Named<QFrame>(forms.about(), "Panel1")->width(), qPrintable(label));
+    QVERIFY2(l->geometry().right() < Named<QFrame>(forms.about(), "Panel1")->width(),
+             qPrintable(label));
 }
 
 void SmallWindowsTest::aboutBoxFrame() {

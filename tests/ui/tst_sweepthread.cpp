@@ -56,11 +56,9 @@ struct Action {
 
 const Action kActions[] = {
     {"click on Clear", [](Forms &w) { QTest::mouseClick(w.controls().Button3, Qt::LeftButton); }},
-    {"click on Execute",
-     [](Forms &w) { QTest::mouseClick(w.controls().Button1, Qt::LeftButton); }},
+    {"click on Execute", [](Forms &w) { QTest::mouseClick(w.controls().Button1, Qt::LeftButton); }},
     {"typing in a field", [](Forms &w) { QTest::keyClicks(w.controls().Edit1, "99"); }},
-    {"Return in a field",
-     [](Forms &w) { QTest::keyClick(w.controls().Edit9, Qt::Key_Return); }},
+    {"Return in a field", [](Forms &w) { QTest::keyClick(w.controls().Edit9, Qt::Key_Return); }},
     {"Ctrl+O", [](Forms &w) { QTest::keyClick(&w.main(), Qt::Key_O, Qt::ControlModifier); }},
     {"Ctrl+S", [](Forms &w) { QTest::keyClick(&w.main(), Qt::Key_S, Qt::ControlModifier); }},
     // Calls that reach the handlers without passing the event loop's input.
@@ -186,8 +184,8 @@ void SweepThreadTest::inputDuringSweepIsDropped() {
     QCOMPARE(c.Edit1->text(), QStringLiteral("39"));
     QCOMPARE(c.Edit5->text(), QStringLiteral("1E16"));
     QVERIFY(c.Memo2->toPlainText().isEmpty());
-    QVERIFY2(driver.seen.empty(), qPrintable(driver.seen.empty() ? QString()
-                                                                 : driver.seen.front().className));
+    QVERIFY2(driver.seen.empty(),
+             qPrintable(driver.seen.empty() ? QString() : driver.seen.front().className));
 }
 
 void SweepThreadTest::closingDuringSweepEndsBoth() {

@@ -81,7 +81,6 @@ void ZoomTest::bandZoomThenDoubleClickRestores() {
     QFETCH(bool, logarithmic);
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const MainControls &c = forms.controls();
     ui::ChartPanel &chart = LoadedChart(f, dir_.filePath(QStringLiteral("z.dat")), page);
     const Ranges automatic = RangesOf(chart);
     const double x0 = ValueAt(automatic.x, 0.25), x1 = ValueAt(automatic.x, 0.75);
@@ -112,7 +111,6 @@ void ZoomTest::wheelZoomsAroundThePointer() {
     QFETCH(int, page);
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const MainControls &c = forms.controls();
     ui::ChartPanel &chart = LoadedChart(f, dir_.filePath(QStringLiteral("z.dat")), page);
     const Ranges before = RangesOf(chart);
     const QPointF pointer = PlotPoint(chart, 0.3, 0.6);
@@ -142,7 +140,6 @@ void ZoomTest::middleButtonPans() {
     QFETCH(int, page);
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const MainControls &c = forms.controls();
     ui::ChartPanel &chart = LoadedChart(f, dir_.filePath(QStringLiteral("z.dat")), page);
     const Ranges before = RangesOf(chart);
 
@@ -163,7 +160,6 @@ void ZoomTest::middleButtonPans() {
 void ZoomTest::aClickOrAThinBandDoesNotZoom() {
     Forms forms;
     ui::TForm1 &f = forms.main();
-    const MainControls &c = forms.controls();
     ui::ChartPanel &chart = LoadedChart(f, dir_.filePath(QStringLiteral("z.dat")), 1);
     const Ranges before = RangesOf(chart);
     const QPointF at = PlotPoint(chart, 0.5, 0.5);
