@@ -143,6 +143,9 @@ void ChartPanel::Build() {
     series_->attachAxis(left);
 
     ResetAxes();
+    // The view gives up the empty chart it was built with rather than
+    // deleting it.
+    std::unique_ptr<QChart> unused(this->chart());
     setChart(chart);
     setRenderHint(QPainter::Antialiasing, false);
     setFocusPolicy(Qt::NoFocus);

@@ -3,7 +3,7 @@
 // 実行 until the progress window has gone and the charts are drawn. Prints
 // the wall time and the number of points; run it under /usr/bin/time -v for
 // the peak memory, against the command-line tool's
-//   tessmar-cli sweep --start 10 --end 50009.95 --step 0.05 -o /dev/null
+//   tessmar-cli sweep --start 10 --end 50009.95 --step 0.05 -o FILE
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
