@@ -97,11 +97,16 @@ PointSolverFactory ClassicSolver(const ParameterSet &parameters) {
     };
 }
 
-std::size_t ExpectedSweepPoints(const ParameterSet &s) {
-    const long double expected =
-        (static_cast<long double>(s.TempEnd) - s.TempStart) / s.TempStep + 2;
-    if (!(expected > 0 && expected <= kMaxSweepPoints + 2)) return 0;
-    return static_cast<std::size_t>(expected);
+std::size_t SweepPointCount(const ParameterSet &s) {
+    const long double steps = (static_cast<long double>(s.TempEnd) - s.TempStart) / s.TempStep;
+    if (!(steps <= kMaxSweepPoints)) return 0;
+    std::size_t count = 0;
+    for (double t = s.TempEnd; InRange(s, t); ++count) {
+        const double next = NextTemperature(s, t);
+        if (!(next < t)) return 0; // a step too small to move the temperature
+        t = next;
+    }
+    return count;
 }
 
 void RunSweep(const ParameterSet &s, const PointSolverFactory &solvers, SweepCursor &cursor,
@@ -109,7 +114,7 @@ void RunSweep(const ParameterSet &s, const PointSolverFactory &solvers, SweepCur
     std::vector<double> temps;
     std::vector<Solved> solved;
     // Room for every point at once, rather than regrowing a large store.
-    results.reserve(results.size() + ExpectedSweepPoints(s));
+    results.reserve(results.size() + SweepPointCount(s));
     cursor.Temp = s.TempEnd;
     while (InRange(s, cursor.Temp)) {
         temps.clear();

@@ -34,11 +34,12 @@ class SweepObserver {
 // The bar's maximum for a parameter set: TempEnd + TempStep - TempStart, truncated.
 std::int32_t ProgressMax(const ParameterSet &parameters);
 
-// About how many points a sweep of the parameters computes: one per step
-// from TempEnd down to TempStart, and two more for the rounding that the
-// repeated subtraction of the step leaves. 0 where that is no count a sweep
-// can reach. Used to reserve room for the points at once.
-std::size_t ExpectedSweepPoints(const ParameterSet &parameters);
+// How many temperatures a sweep of the parameters visits (the points it
+// computes when no error ends it early): walked through without solving, a
+// few milliseconds for the longest sweep. 0 for parameters that could not be
+// swept (more than kMaxSweepPoints steps, a step that cannot move the
+// temperature). Used to reserve room for the points at once.
+std::size_t SweepPointCount(const ParameterSet &parameters);
 
 // One solve at a temperature, writing what it stores into `out` as it goes.
 // A solver may keep what it learnt at the previous temperature it was given

@@ -2,6 +2,7 @@
 // the charts and the progress window, and what an error leaves behind.
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "FakePlatform.h"
 #include "FloatErrors.h"
@@ -9,6 +10,7 @@
 #include "NumberText.h"
 #include "ReadParameters.h"
 #include "StateHelpers.h"
+#include "Sweep.h"
 #include "SweepHandler.h"
 
 using namespace tessmar;
@@ -39,6 +41,8 @@ TEST_P(SweepPoints, CountsAndLastTemperature) {
     Button1Click(s, ui);
     ASSERT_EQ(s.DataState, 1);
     EXPECT_EQ(s.PointCount, GetParam().points);
+    // The room reserved ahead is exactly what the sweep fills.
+    EXPECT_EQ(SweepPointCount(s), static_cast<std::size_t>(GetParam().points));
     ASSERT_EQ(s.Results.size(), static_cast<std::size_t>(GetParam().points));
     EXPECT_EQ(s.Results.front().T, std::stod(GetParam().end));
     EXPECT_EQ(FloatToStr(s.Results.back().T), GetParam().lastTemp);
@@ -61,6 +65,34 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"0", "700", 5, 70, "10", 710}, SweepCase{"0", "700", 3, 700, "1", 701},
         SweepCase{"0", "1", 0, 20, "0.0499999999999997", 1},
         SweepCase{"-1e-30", "5", 4, 1, "5", 10}));
+
+// The count walks the temperatures without solving: it must end for every
+// parameter set, sweepable or not.
+TEST(Sweep, PointCountWithoutSolving) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char *what;
+        double start, end, step;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"the longest sweep the window allows", 10, 50009.95, 0.05, 1000001},
+        {"one step more than allowed", 10, 50010.1, 0.05, 0},
+        {"a step too small to move the temperature", 1e17, 1e17 + 1e8, 0.05, 0},
+        {"end below start", 700, 10, 0.1, 0},
+        {"zero step", 10, 700, 0, 0},
+        {"NaN step", 10, 700, nan, 0},
+        {"infinite end", 10, inf, 1, 0},
+    };
+    for (const Case &c : cases) {
+        ParameterSet p;
+        p.TempStart = c.start;
+        p.TempEnd = c.end;
+        p.TempStep = c.step;
+        EXPECT_EQ(SweepPointCount(p), c.count) << c.what;
+    }
+}
 
 TEST(Sweep, DefaultSweepPlotsEveryPointAtOneThousandOverT) {
     FakePlatform ui;

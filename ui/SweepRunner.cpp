@@ -127,7 +127,7 @@ void SweepRunner::Start() {
         std::make_unique<Worker>(channel_, state_, solverFor_(state_), ThreadsFor(state_.Model));
     // Room for every point at once: a store regrown while a million points
     // arrive would hold its old and new copies together.
-    const std::size_t expected = ExpectedSweepPoints(state_);
+    const std::size_t expected = SweepPointCount(state_);
     state_.Results.reserve(state_.Results.size() + expected);
     if (hooks_.reserve) hooks_.reserve(expected);
     running_ = true;

@@ -1,11 +1,15 @@
 // The longest sweep the window allows (1,000,000 points: 50,009.95 K down to
 // 10 K in 0.05 K steps), run through the real main window from the press of
 // 実行 until the progress window has gone and the charts are drawn. Prints
-// the wall time and the number of points; run it under /usr/bin/time -v for
+// the wall time, the number of points and the longest the interface thread
+// went without answering a 10 ms timer (how long the window may look
+// frozen); run it under /usr/bin/time -v for
 // the peak memory, against the command-line tool's
 //   tessmar-cli sweep --start 10 --end 50009.95 --step 0.05 -o FILE
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "AppSetup.h"
@@ -28,11 +32,23 @@ int main(int argc, char **argv) {
     DrawWindow(f);
 
     QElapsedTimer clock;
+    // The longest gap between the ticks of a 10 ms timer while the sweep runs.
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    ticks.start(10);
+    sinceTick.start();
     clock.start();
+
     Execute(f);
+    ticks.stop();
     DrawWindow(f);
     const double seconds = clock.elapsed() / 1000.0;
-    std::printf("%d points in %.2f s, DataState %d\n", f.state().PointCount, seconds,
-                f.state().DataState);
+    std::printf("%d points in %.2f s, DataState %d, interface thread at most %lld ms without "
+                "answering\n",
+                f.state().PointCount, seconds, f.state().DataState,
+                static_cast<long long>(longestGap));
     return f.state().DataState == 1 ? 0 : 1;
 }
