@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -127,9 +129,15 @@ void SweepRunner::Start() {
         std::make_unique<Worker>(channel_, state_, solverFor_(state_), ThreadsFor(state_.Model));
     // Room for every point at once: a store regrown while a million points
     // arrive would hold its old and new copies together.
-    const std::size_t expected = SweepPointCount(state_);
-    state_.Results.reserve(state_.Results.size() + expected);
-    if (hooks_.reserve) hooks_.reserve(expected);
+    // Only a hint: where the memory cannot be had at once, the points still
+    // arrive one by one and a shortage shows as the error of the point.
+    try {
+        const std::size_t expected = SweepPointCount(state_);
+        state_.Results.reserve(state_.Results.size() + expected);
+        if (hooks_.reserve) hooks_.reserve(expected);
+    } catch (const std::bad_alloc &) {
+    } catch (const std::length_error &) {
+    }
     running_ = true;
     takeError_.reset();
     redrawDue_ = false;
