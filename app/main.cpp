@@ -6,8 +6,8 @@
 #include "AppSetup.h"
 #include "ErrorBox.h"
 #include "Extended.h"
-#include "Messages.h"
 #include "Forms.h"
+#include "Messages.h"
 
 using namespace tessmar::ui;
 
@@ -19,6 +19,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     std::unique_ptr<FormSet> forms;
+    int status = 0;
     // A failure while the windows are built, or one that escapes the event
     // loop, ends the program after one error box.
     if (const auto error = CatchError([&] {
@@ -26,9 +27,11 @@ int main(int argc, char *argv[]) {
             forms = CreateForms();
             forms->main->show();
             QApplication::exec();
-        }))
+        })) {
         ShowErrorBox(forms ? forms->main.get() : nullptr, *error);
+        status = 1;
+    }
     // A sweep still running is stopped and waited for as the windows go.
     forms.reset();
-    return 0;
+    return status;
 }
