@@ -20,34 +20,12 @@
 #include "Forms.h"
 #include "ModelDialog.h"
 #include "ModelSettings.h"
+#include "ScreenshotSupport.h"
 
 using namespace tessmar::ui;
+using namespace tessmar::ui::screenshots;
 
 namespace {
-
-void Settle(QWidget *window) {
-    for (int i = 0; i < 50 && !(window->windowHandle() && window->windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-bool Save(QWidget *window, const QDir &dir, const QString &name) {
-    const QString path = dir.filePath(name);
-    const bool saved = window->grab().save(path);
-    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write",
-                 qPrintable(path));
-    return saved;
-}
-
-template <class T> T &Find(QObject &parent, const char *name) {
-    T *found = parent.findChild<T *>(QString::fromLatin1(name));
-    if (!found) {
-        std::fprintf(stderr, "no control named %s\n", name);
-        std::exit(1);
-    }
-    return *found;
-}
 
 // Silicon and the accurate solver, chosen in the model dialog.
 void ChooseSilicon(TForm1 &f) {
@@ -67,19 +45,16 @@ void ChooseSilicon(TForm1 &f) {
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    const std::optional<QDir> folder = screenshots::OutputFolder(" DATA_FILE", 1);
+    if (!folder) return 2;
+    const QDir &dir = *folder;
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER DATA_FILE\n", qPrintable(args.value(0)));
-        return 2;
-    }
-    QDir dir(args[1]);
-    if (!dir.mkpath(QStringLiteral("."))) return 1;
 
     PrepareApplication(app);
     std::unique_ptr<FormSet> forms = CreateForms();
     TForm1 &f = *forms->main;
     f.show();
-    Settle(&f);
+    Settle(&f, 10);
     ChooseSilicon(f);
     const std::pair<const char *, const char *> fields[] = {{"Edit1", "0"},  {"Edit3", "45"},
                                                             {"Edit5", "0"},  {"Edit7", "0"},
@@ -96,14 +71,13 @@ int main(int argc, char *argv[]) {
     Find<QPushButton>(dialog, "FitButton").click();
     while (dialog.fitting())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    Settle(&dialog);
+    Settle(&dialog, 10);
     bool ok = dialog.result() && dialog.result()->status == tessmar::physics::FitStatus::Converged;
     ok &= Save(&dialog, dir, QStringLiteral("fit-dialog.png"));
 
     Find<QPushButton>(dialog, "ApplyButton").click();
-    while (f.sweeping())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    Settle(&f);
+    f.WaitForSweepEnd();
+    Settle(&f, 10);
     ok &= Save(&f, dir, QStringLiteral("fit-chart.png"));
     return ok ? 0 : 1;
 }

@@ -16,46 +16,17 @@
 #include "ArrheniusTool.h"
 #include "Forms.h"
 #include "PhysicsGuides.h"
+#include "ScreenshotSupport.h"
 #include "Unit1.h"
 
 using namespace tessmar::ui;
-
-namespace {
-
-void Settle(QWidget *window) {
-    for (int i = 0; i < 50 && !(window->windowHandle() && window->windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
-}
-
-bool Save(QWidget *window, const QDir &dir, const QString &name) {
-    const QString path = dir.filePath(name);
-    const bool saved = window->grab().save(path);
-    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write",
-                 qPrintable(path));
-    return saved;
-}
-
-template <class T> T &Find(QObject &parent, const char *name) {
-    T *found = parent.findChild<T *>(QString::fromLatin1(name));
-    if (!found) {
-        std::fprintf(stderr, "no control named %s\n", name);
-        std::exit(1);
-    }
-    return *found;
-}
-
-} // namespace
+using namespace tessmar::ui::screenshots;
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", qPrintable(args.value(0)));
-        return 2;
-    }
-    QDir dir(args[1]);
-    if (!dir.mkpath(QStringLiteral("."))) return 1;
+    const std::optional<QDir> folder = screenshots::OutputFolder();
+    if (!folder) return 2;
+    const QDir &dir = *folder;
 
     PrepareApplication(app);
     std::unique_ptr<FormSet> forms = CreateForms();
@@ -64,10 +35,7 @@ int main(int argc, char *argv[]) {
     f.show();
     Settle(&f);
     Find<QAction>(f, "N5").trigger(); // preset 4
-    Find<QPushButton>(f, "Button1").click();
-    while (f.sweeping())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
+    Execute(f);
 
     bool ok = true;
     pages.setCurrentIndex(0);
@@ -80,9 +48,7 @@ int main(int argc, char *argv[]) {
     // The default donor for the fit: its depth of 39 meV comes back.
     Find<QPushButton>(f, "Button3").click(); // nothing held, so no question before the sweep
     Find<QAction>(f, "N2").trigger();
-    Find<QPushButton>(f, "Button1").click();
-    while (f.sweeping())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    Execute(f);
     pages.setCurrentIndex(1);
     Settle(&f);
     auto &guides = Find<PhysicsGuides>(f, "PhysicsGuides");

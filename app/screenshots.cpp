@@ -31,38 +31,12 @@
 #include "PointReadout.h"
 #include "ResultFile.h"
 #include "SafeFileWriter.h"
+#include "ScreenshotSupport.h"
 
 using namespace tessmar::ui;
+using namespace tessmar::ui::screenshots;
 
 namespace {
-
-void Settle(QWidget *window) {
-    for (int i = 0; i < 50 && !(window->windowHandle() && window->windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
-}
-
-bool Save(QWidget *window, const QDir &dir, const QString &name) {
-    const QString path = dir.filePath(name);
-    const bool saved = window->grab().save(path);
-    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write",
-                 qPrintable(path));
-    return saved;
-}
-
-template <class T> T &Find(QObject &parent, const char *name) {
-    T *found = parent.findChild<T *>(QString::fromLatin1(name));
-    if (!found) {
-        std::fprintf(stderr, "no control named %s\n", name);
-        std::exit(1);
-    }
-    return *found;
-}
-
-void Execute(TForm1 &f) {
-    Find<QPushButton>(f, "Button1").click();
-    f.WaitForSweepEnd();
-}
 
 // The pointer over the point of a chart nearest to the temperature `t`.
 void HoverNear(const TForm1 &f, ChartPanel &chart, double t) {
@@ -89,13 +63,9 @@ void SweepPreset(TForm1 &f, const char *preset) {
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", qPrintable(args.value(0)));
-        return 2;
-    }
-    QDir dir(args[1]);
-    if (!dir.mkpath(QStringLiteral("."))) return 1;
+    const std::optional<QDir> folder = screenshots::OutputFolder();
+    if (!folder) return 2;
+    const QDir &dir = *folder;
 
     PrepareApplication(app);
     std::unique_ptr<FormSet> forms = CreateForms();

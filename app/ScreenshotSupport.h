@@ -1,0 +1,63 @@
+// What the picture tools share: the output folder from the command line,
+// controls found by their object names (as a script would find them),
+// waiting until a window is drawn, saving it as PNG, and running a sweep.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "Unit1.h"
+
+namespace tessmar::ui::screenshots {
+
+// The folder named as the first argument, made if missing; nothing (after
+// a usage line) when the arguments are not `extra` more than that.
+inline std::optional<QDir> OutputFolder(const char *extraUsage = "", int extra = 0) {
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2 + extra) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER%s\n", qPrintable(args.value(0)), extraUsage);
+        return std::nullopt;
+    }
+    QDir dir(args[1]);
+    if (!dir.mkpath(QStringLiteral("."))) return std::nullopt;
+    return dir;
+}
+
+// Until the window is on the screen and what it was asked to do is drawn;
+// `passes` more rounds of events for what takes several (a dialog's layout).
+inline void Settle(QWidget *window, int passes = 1) {
+    for (int i = 0; i < 50 && !(window->windowHandle() && window->windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < passes; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+inline bool Save(QWidget *window, const QDir &dir, const QString &name) {
+    const QString path = dir.filePath(name);
+    const bool saved = window->grab().save(path);
+    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write",
+                 qPrintable(path));
+    return saved;
+}
+
+template <class T> T &Find(QObject &parent, const char *name) {
+    T *found = parent.findChild<T *>(QString::fromLatin1(name));
+    if (!found) {
+        std::fprintf(stderr, "no control named %s\n", name);
+        std::exit(1);
+    }
+    return *found;
+}
+
+// 実行, and the sweep it starts waited for.
+inline void Execute(TForm1 &f) {
+    Find<QPushButton>(f, "Button1").click();
+    f.WaitForSweepEnd();
+}
+
+} // namespace tessmar::ui::screenshots
