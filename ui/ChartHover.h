@@ -6,26 +6,15 @@
 // The readout only reads the result store.
 #pragma once
 
-#include <QObject>
-#include <QPointF>
-#include <QPointer>
 #include <optional>
 
+#include "PointerReadout.h"
 #include "ResultSeries.h"
 #include "StateRecord.h"
 
-QT_BEGIN_NAMESPACE
-class QGraphicsEllipseItem;
-class QGraphicsObject;
-class QGraphicsRectItem;
-class QGraphicsSimpleTextItem;
-QT_END_NAMESPACE
-
 namespace tessmar::ui {
 
-class ChartPanel;
-
-class ChartHover : public QObject {
+class ChartHover : public PointerReadout {
     Q_OBJECT
 
   public:
@@ -34,33 +23,18 @@ class ChartHover : public QObject {
     // chart may go first: the readout then shows nothing and does nothing.
     ChartHover(ChartPanel *panel, const StateRecord &state, Series series,
                QObject *parent = nullptr);
-    ~ChartHover() override;
 
-    // The readout as shown, empty when none is.
-    QString text() const;
     // The chart point (1000/T, value) under the marker, if one is shown.
-    std::optional<QPointF> markedPoint() const {
-        return layer_ ? marked_ : std::nullopt;
-    }
+    std::optional<QPointF> markedPoint() const { return alive() ? marked_ : std::nullopt; }
 
-    void Hide();
+    void Hide() override;
 
   protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void ShowNearest(QPointF pointer) override;
 
   private:
-    void ShowNearest(QPointF pointer);
-    void PlaceText(QPointF pointer);
-
-    QPointer<ChartPanel> panel_;
     const StateRecord &state_;
     Series series_;
-    // The marker and the text box, in the chart's scene, which deletes them
-    // with itself: the pointer tells whether they are still there.
-    QPointer<QGraphicsObject> layer_;
-    QGraphicsEllipseItem *marker_ = nullptr;
-    QGraphicsRectItem *box_ = nullptr;
-    QGraphicsSimpleTextItem *label_ = nullptr;
     std::optional<QPointF> marked_;
 };
 

@@ -1,12 +1,6 @@
 #include "IonisationTab.h"
 
-#include <QBrush>
-#include <QGraphicsEllipseItem>
-#include <QGraphicsRectItem>
-#include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
-#include <QMouseEvent>
 #include <QPen>
 #include <QTabWidget>
 
@@ -18,12 +12,6 @@
 namespace tessmar::ui {
 
 namespace {
-
-constexpr double kMarkerRadius = 4;
-constexpr double kReach = 2 * kMarkerRadius;
-constexpr double kTextOffset = 14;
-constexpr double kTextPadding = 4;
-constexpr double kOnTop = 1000;
 
 // The first level is the chart's own red line; the others take these in turn.
 const QColor kLevelColors[] = {
@@ -37,56 +25,7 @@ double DistanceSquared(QPointF a, QPointF b) {
 
 } // namespace
 
-IonisationHover::IonisationHover(ChartPanel *panel) : QObject(panel), panel_(panel) {
-    marker_ = new QGraphicsEllipseItem(-kMarkerRadius, -kMarkerRadius, 2 * kMarkerRadius,
-                                       2 * kMarkerRadius);
-    marker_->setPen(QPen(Qt::black, 1));
-    marker_->setZValue(kOnTop);
-    box_ = new QGraphicsRectItem;
-    box_->setPen(QPen(Qt::darkGray, 1));
-    box_->setBrush(QColor(255, 255, 255, 230));
-    box_->setZValue(kOnTop);
-    label_ = new QGraphicsSimpleTextItem(box_);
-    label_->setFont(ChartFont());
-    label_->setPos(kTextPadding, kTextPadding);
-    panel->scene()->addItem(marker_);
-    panel->scene()->addItem(box_);
-    Hide();
-    panel->viewport()->setMouseTracking(true);
-    panel->viewport()->installEventFilter(this);
-    connect(panel, &ChartPanel::viewChanged, this, &IonisationHover::Hide);
-    connect(panel, &ChartPanel::pictureAboutToBeTaken, this, &IonisationHover::Hide);
-}
-
-QString IonisationHover::text() const {
-    return box_->isVisible() ? label_->text() : QString();
-}
-
-void IonisationHover::Hide() {
-    marker_->hide();
-    box_->hide();
-}
-
-bool IonisationHover::eventFilter(QObject *, QEvent *event) {
-    if (!panel_) return false;
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        const auto *move = static_cast<QMouseEvent *>(event);
-        if (move->buttons() != Qt::NoButton) {
-            Hide();
-            return false;
-        }
-        ShowNearest(move->position());
-        return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::Leave:
-        Hide();
-        return false;
-    default:
-        return false;
-    }
-}
+IonisationHover::IonisationHover(ChartPanel *panel) : PointerReadout(panel, panel) {}
 
 void IonisationHover::ShowNearest(QPointF pointer) {
     const QRectF plot = panel_->plotRect();
@@ -114,23 +53,13 @@ void IonisationHover::ShowNearest(QPointF pointer) {
         Hide();
         return;
     }
-    const QTransform toScene = panel_->viewportTransform().inverted();
-    marker_->setPos(toScene.map(PlotPosition(best, x, y, plot)));
-    marker_->show();
-    label_->setText(QStringLiteral("%1\nT = %2 K\n1000/T = %3\nイオン化率 = %4")
-                        .arg(bestCurve->name)
-                        .arg(1000 / best.x(), 0, 'f', 2)
-                        .arg(best.x(), 0, 'g', 6)
-                        .arg(best.y(), 0, 'f', 4));
-    const QRectF text = label_->boundingRect();
-    const QSizeF size(text.width() + 2 * kTextPadding, text.height() + 2 * kTextPadding);
-    box_->setRect(QRectF(QPointF(0, 0), size));
-    const QRectF view = panel_->viewport()->rect();
-    QPointF at = pointer + QPointF(kTextOffset, kTextOffset);
-    if (at.x() + size.width() > view.right()) at.setX(pointer.x() - kTextOffset - size.width());
-    if (at.y() + size.height() > view.bottom()) at.setY(pointer.y() - kTextOffset - size.height());
-    box_->setPos(toScene.map(at));
-    box_->show();
+    Show(PlotPosition(best, x, y, plot),
+         QStringLiteral("%1\nT = %2 K\n1000/T = %3\nイオン化率 = %4")
+             .arg(bestCurve->name)
+             .arg(1000 / best.x(), 0, 'f', 2)
+             .arg(best.x(), 0, 'g', 6)
+             .arg(best.y(), 0, 'f', 4),
+         pointer);
 }
 
 IonisationTab::IonisationTab(QTabWidget &pages) {

@@ -6,16 +6,12 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
 #include <QPointF>
-#include <QPointer>
 #include <QString>
-#include <optional>
+
+#include "PointerReadout.h"
 
 QT_BEGIN_NAMESPACE
-class QGraphicsEllipseItem;
-class QGraphicsRectItem;
-class QGraphicsSimpleTextItem;
 class QTabWidget;
 class QWidget;
 QT_END_NAMESPACE
@@ -30,26 +26,18 @@ struct LevelCurve {
 };
 
 // The readout of the ionisation chart: the nearest point of any level.
-class IonisationHover : public QObject {
+class IonisationHover : public PointerReadout {
     Q_OBJECT
 
   public:
     explicit IonisationHover(ChartPanel *panel);
     void SetCurves(const QList<LevelCurve> *curves) { curves_ = curves; }
-    QString text() const;
-    void Hide();
 
   protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void ShowNearest(QPointF pointer) override;
 
   private:
-    void ShowNearest(QPointF pointer);
-
-    QPointer<ChartPanel> panel_;
     const QList<LevelCurve> *curves_ = nullptr;
-    QGraphicsEllipseItem *marker_;
-    QGraphicsRectItem *box_;
-    QGraphicsSimpleTextItem *label_;
 };
 
 class IonisationTab {
