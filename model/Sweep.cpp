@@ -113,8 +113,6 @@ void RunSweep(const ParameterSet &s, const PointSolverFactory &solvers, SweepCur
               ResultSeries &results, SweepObserver &observer, SweepThreads threads) {
     std::vector<double> temps;
     std::vector<Solved> solved;
-    // Room for every point at once, rather than regrowing a large store.
-    results.reserve(results.size() + SweepPointCount(s));
     cursor.Temp = s.TempEnd;
     while (InRange(s, cursor.Temp)) {
         temps.clear();

@@ -38,7 +38,7 @@ std::int32_t ProgressMax(const ParameterSet &parameters);
 // computes when no error ends it early): walked through without solving, a
 // few milliseconds for the longest sweep. 0 for parameters that could not be
 // swept (more than kMaxSweepPoints steps, a step that cannot move the
-// temperature). Used to reserve room for the points at once.
+// temperature). Used to reserve room for the points ahead of the sweep.
 std::size_t SweepPointCount(const ParameterSet &parameters);
 
 // One solve at a temperature, writing what it stores into `out` as it goes.

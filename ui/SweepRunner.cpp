@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <mutex>
 #include <new>
-#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "ErrorBox.h"
 #include "ModelSolvers.h"
 #include "SweepSteps.h"
-#include "UndecidedTemps.h"
 
 namespace tessmar::ui {
 
@@ -39,10 +37,11 @@ struct SweepRunner::Channel {
 
 class SweepRunner::Worker : public SweepObserver {
   public:
-    Worker(std::shared_ptr<Channel> channel, const ParameterSet &parameters,
-           PointSolverFactory solvers, SweepThreads threads)
-        : channel_(std::move(channel)), parameters_(parameters), solvers_(std::move(solvers)),
-          threads_(threads) {}
+    // The cursor starts from what the state holds, as the handler's does.
+    Worker(std::shared_ptr<Channel> channel, const StateRecord &state, PointSolverFactory solvers,
+           SweepThreads threads)
+        : channel_(std::move(channel)), parameters_(state), solvers_(std::move(solvers)),
+          threads_(threads), cursor_(CursorFrom(state)) {}
 
     ~Worker() override {
         if (thread_.joinable()) thread_.join();
@@ -60,7 +59,7 @@ class SweepRunner::Worker : public SweepObserver {
         std::optional<std::string> error;
         bool stopped = false;
         try {
-            RunSweepSteps(parameters_, solvers_, threads_, cursor_, results_, *this);
+            RunSweep(parameters_, solvers_, cursor_, results_, *this, threads_);
         } catch (const SweepStopped &) {
             stopped = true;
         } catch (...) {
@@ -80,8 +79,7 @@ class SweepRunner::Worker : public SweepObserver {
             channel_->points.push_back({point, invTemp, progress});
         }
         // The window keeps the points; the copy the sweep appends to is
-        // emptied as it goes, so that its room, reserved for the whole
-        // sweep, is never filled (a million points would hold it twice).
+        // emptied as it goes, so that a million points are not held twice.
         results_.clear();
     }
     bool StopRequested() override { return channel_->stop.load(std::memory_order_relaxed); }
@@ -117,26 +115,18 @@ SweepRunner::~SweepRunner() {
     worker_.reset(); // joins
 }
 
-bool SweepRunner::stopRequested() const {
-    return channel_ && channel_->stop.load();
-}
-
 void SweepRunner::Start() {
     if (running_) return;
     channel_ = std::make_shared<Channel>();
-    // The cursor starts from what the state holds, as the handler's does.
     worker_ =
         std::make_unique<Worker>(channel_, state_, solverFor_(state_), ThreadsFor(state_.Model));
     // Room for every point at once: a store regrown while a million points
-    // arrive would hold its old and new copies together.
-    // Only a hint: where the memory cannot be had at once, the points still
-    // arrive one by one and a shortage shows as the error of the point.
+    // arrive would hold its old and new copies together. Only a hint, as
+    // for the store.
+    const std::size_t expected = ReserveForSweep(state_);
     try {
-        const std::size_t expected = SweepPointCount(state_);
-        state_.Results.reserve(state_.Results.size() + expected);
-        if (hooks_.reserve) hooks_.reserve(expected);
+        if (hooks_.reserve && expected > 0) hooks_.reserve(expected);
     } catch (const std::bad_alloc &) {
-    } catch (const std::length_error &) {
     }
     running_ = true;
     takeError_.reset();
@@ -196,8 +186,10 @@ void SweepRunner::Take(const std::vector<Arrived> &points) {
     // Nothing may leave a slot of the event loop: a point that cannot be
     // taken (no memory left) ends the sweep with its message.
     takeError_ = CatchError([&] {
-        for (const Arrived &a : points)
-            TakePoint(state_, platform_, a.point, a.invTemp, a.progress);
+        for (const Arrived &a : points) {
+            state_.Results.push_back(a.point);
+            DrawPoint(state_, platform_, a.point, a.invTemp, a.progress);
+        }
     });
     if (takeError_) channel_->stop = true;
 }

@@ -47,7 +47,6 @@ class SweepRunner : public QObject {
     // The sweep ends after the point being handed on, as an error there
     // would end it: the points before stay held.
     void Stop();
-    bool stopRequested() const;
 
     // The solve of one temperature; that of the calculation model in force
     // (SolverFor with the state's Model) unless replaced (the tests hold a

@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QIcon>
 #include <QLineEdit>
@@ -137,7 +137,7 @@ void TForm1::Run(const std::function<void()> &action) {
 
 void TForm1::Button1Click() {
     bool started = false;
-    Run([&] { started = BeginSweep(state_, platform_); });
+    Run([&] { started = tessmar::BeginSweep(state_, platform_); });
     if (!started) return;
     for (ChartContent *content : contents_)
         content->SetArriving(true);

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <functional>
+#include <limits>
 
 #include "ChartPanel.h"
 #include "ModalDriver.h"
@@ -83,6 +84,7 @@ class SweepThreadTest : public QObject {
     void inputDuringSweepIsDropped_data();
     void inputDuringSweepIsDropped();
     void closingDuringSweepEndsBoth();
+    void stopBeforeTheFirstPointLeavesTheState();
 };
 
 void SweepThreadTest::windowDrawsWhileSweeping() {
@@ -211,6 +213,31 @@ void SweepThreadTest::closingDuringSweepEndsBoth() {
     QVERIFY(WaitForSweep(f));
     QVERIFY(f.state().PointCount < kFullSweepPoints);
     QCOMPARE(f.state().DataState, 0);
+}
+
+void SweepThreadTest::stopBeforeTheFirstPointLeavesTheState() {
+    Forms forms;
+    ui::TForm1 &f = forms.main();
+    const MainControls &c = forms.controls();
+    Click(c.Button1);
+    const StateRecord before = f.state();
+    QVERIFY(before.InvTemp != 0 && before.EFeV != 0);
+
+    // Every temperature held at the gate: the stop comes before any point.
+    SweepGate gate(f, std::numeric_limits<double>::infinity());
+    ModalDriver driver;
+    driver.Then(ModalDriver::Click(QMessageBox::Yes));
+    c.Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(forms.progress().isVisible(), kWaitMs);
+    QTest::mouseClick(Named<QPushButton>(forms.progress(), "StopButton"), Qt::LeftButton);
+    gate.Open();
+    QVERIFY(WaitForSweep(f));
+
+    const StateRecord &s = f.state();
+    QCOMPARE(s.PointCount, 0);
+    QCOMPARE(s.EFeV, before.EFeV);
+    QCOMPARE(s.ElectronDensity, before.ElectronDensity);
+    QCOMPARE(s.InvTemp, before.InvTemp);
 }
 
 QTEST_MAIN(SweepThreadTest)

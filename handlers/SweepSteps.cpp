@@ -1,0 +1,69 @@
+#include "SweepSteps.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "ReadParameters.h"
+#include "ResultStore.h"
+#include "SweepHandler.h"
+
+namespace tessmar {
+
+bool BeginSweep(StateRecord &s, Platform &platform) {
+    if (!ConfirmDiscard(s, platform)) return false;
+    if (!ReadParameters(s, platform)) return false;
+    platform.SetProgressMax(ProgressMax(s));
+    platform.SetProgressPosition(0);
+    platform.ShowProgress();
+    return true;
+}
+
+SweepCursor CursorFrom(const StateRecord &s) {
+    SweepCursor cursor;
+    cursor.solve = s;
+    cursor.InvTemp = s.InvTemp;
+    return cursor;
+}
+
+std::size_t ReserveForSweep(StateRecord &s) {
+    try {
+        const std::size_t points = SweepPointCount(s);
+        s.Results.reserve(s.Results.size() + points);
+        return points;
+    } catch (const std::bad_alloc &) {
+    } catch (const std::length_error &) {
+    }
+    return 0;
+}
+
+void DrawPoint(StateRecord &s, Platform &platform, const ResultPoint &point, double invTemp,
+               std::int32_t progress) {
+    platform.AddPoint(Series::EF, invTemp, point.EF);
+    platform.AddPoint(Series::N, invTemp, point.n);
+    platform.AddPoint(Series::P, invTemp, point.p);
+    s.PointCount = s.PointCount + 1;
+    platform.SetProgressPosition(progress);
+}
+
+void WriteBack(StateRecord &s, const SweepCursor &cursor) {
+    s.Temp = cursor.Temp;
+    static_cast<ClassicSearchState &>(s) = cursor.solve;
+    s.InvTemp = cursor.InvTemp;
+}
+
+void EndSweep(StateRecord &s, Platform &platform, const SweepCursor &cursor, bool completed) {
+    WriteBack(s, cursor);
+    platform.HideProgress();
+    if (completed) s.DataState = 1;
+}
+
+void ReportUndecided(StateRecord &s, Platform &platform, const UndecidedTemps &temps,
+                     bool completed) {
+    s.UndecidedFrom = s.UndecidedTo = 0;
+    if (!completed || !temps.warmest) return;
+    s.UndecidedFrom = *temps.coldest;
+    s.UndecidedTo = *temps.warmest;
+    platform.ShowNote(UndecidedNote(s.UndecidedTo, s.UndecidedFrom));
+}
+
+} // namespace tessmar
