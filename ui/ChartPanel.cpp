@@ -285,12 +285,8 @@ void ChartPanel::RedrawLines() {
     for (const ReferenceCurve &curve : content_->referenceCurves()) {
         if (curve.markers) {
             // A few measured points: each one is drawn.
-            if (marked < markers_.size()) {
-                QList<QPointF> shown;
-                for (const QPointF &p : curve.points)
-                    if (Drawable(p, logarithmic())) shown.append(p);
-                markers_[marked++]->replace(shown);
-            }
+            if (marked < markers_.size())
+                markers_[marked++]->replace(DrawablePoints(curve.points, logarithmic()));
         } else if (line < references_.size()) {
             references_[line++]->replace(PointsToDraw(curve.points, logarithmic(), window));
         }

@@ -20,24 +20,15 @@ qsizetype CountDrawable(const QList<QPointF> &points, bool logarithmic) {
 
 } // namespace
 
-bool Drawable(QPointF point, bool logarithmic) {
-    if (!std::isfinite(point.y())) return false;
-    return !logarithmic || point.y() > 0;
-}
-
 QList<QPointF> PointsToDraw(const QList<QPointF> &points, bool logarithmic,
                             const DrawingWindow &window) {
     const int columns = std::max(window.columns, 1);
     const qsizetype budget = static_cast<qsizetype>(kPointsPerColumn) * columns;
-    QList<QPointF> drawn;
     const double span = window.xMax - window.xMin;
-    if (points.size() <= budget || CountDrawable(points, logarithmic) <= budget ||
-        !(span > 0) || !std::isfinite(span)) {
-        drawn.reserve(std::min(points.size(), budget));
-        for (const QPointF &p : points)
-            if (Drawable(p, logarithmic)) drawn.append(p);
-        return drawn;
-    }
+    if (points.size() <= budget || CountDrawable(points, logarithmic) <= budget || !(span > 0) ||
+        !std::isfinite(span))
+        return DrawablePoints(points, logarithmic);
+    QList<QPointF> drawn;
 
     const auto byX = [](QPointF p, double x) { return p.x() < x; };
     const qsizetype begin =
@@ -51,7 +42,8 @@ QList<QPointF> PointsToDraw(const QList<QPointF> &points, bool logarithmic,
         const QPointF &p = points[i];
         if (!Drawable(p, logarithmic)) continue;
         const double at = (p.x() - window.xMin) / span * columns;
-        Column &c = bins[static_cast<std::size_t>(std::clamp(static_cast<int>(at), 0, columns - 1))];
+        Column &c =
+            bins[static_cast<std::size_t>(std::clamp(static_cast<int>(at), 0, columns - 1))];
         if (c.first < 0) c.first = c.lowest = c.highest = i;
         if (p.y() < points[c.lowest].y()) c.lowest = i;
         if (p.y() > points[c.highest].y()) c.highest = i;

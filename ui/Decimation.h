@@ -10,6 +10,8 @@
 #include <QList>
 #include <QPointF>
 
+#include "PlotPoints.h"
+
 namespace tessmar::ui {
 
 // Up to this many points per pixel column are drawn as they are; only a
@@ -22,11 +24,6 @@ struct DrawingWindow {
     double xMax;
     int columns;
 };
-
-// Whether a point can be drawn at all: a finite Y, and on a logarithmic
-// axis a positive one (Qt Charts drops a whole line from a logarithmic axis
-// for a single value at or below zero).
-bool Drawable(QPointF point, bool logarithmic);
 
 // The points of `points` (X ascending) that the line is to go through. When
 // no more than kPointsPerColumn x columns of them can be drawn, every

@@ -45,7 +45,7 @@ class Clip : public QGraphicsObject {
 };
 
 bool Visible(QPointF p, const tessmar::AxisScale &y) {
-    return std::isfinite(p.x()) && std::isfinite(p.y()) && (!y.logarithmic || p.y() > 0);
+    return std::isfinite(p.x()) && Drawable(p, y.logarithmic);
 }
 
 QGraphicsSimpleTextItem *AddText(QGraphicsItem *parent, const QString &text, QColor color) {

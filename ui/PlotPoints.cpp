@@ -23,17 +23,6 @@ constexpr int kDecadeSteps[] = {1, 2, 5, 10, 20, 25, 50, 100};
 // Whole decades worked out through logarithms may come out a hair over.
 constexpr double kDecadeSlack = 1e-9;
 
-template <class Coordinate>
-std::optional<AxisRange> RangeOf(const QList<QPointF> &points, Coordinate coordinate) {
-    if (points.isEmpty()) return std::nullopt;
-    AxisRange range{coordinate(points.front()), coordinate(points.front())};
-    for (const QPointF &p : points) {
-        range.min = std::min(range.min, coordinate(p));
-        range.max = std::max(range.max, coordinate(p));
-    }
-    return range;
-}
-
 } // namespace
 
 void InsertByX(QList<QPointF> &points, QPointF point) {
@@ -48,23 +37,17 @@ void InsertByX(QList<QPointF> &points, QPointF point) {
     points.insert(at, point);
 }
 
+bool Drawable(QPointF point, bool logarithmic) {
+    if (!std::isfinite(point.y())) return false;
+    return !logarithmic || point.y() > 0;
+}
+
 QList<QPointF> DrawablePoints(const QList<QPointF> &points, bool logarithmic) {
     QList<QPointF> drawn;
     drawn.reserve(points.size());
-    for (const QPointF &p : points) {
-        if (!std::isfinite(p.y())) continue;
-        if (logarithmic && !(p.y() > 0)) continue;
-        drawn.append(p);
-    }
+    for (const QPointF &p : points)
+        if (Drawable(p, logarithmic)) drawn.append(p);
     return drawn;
-}
-
-std::optional<AxisRange> XRange(const QList<QPointF> &points) {
-    return RangeOf(points, [](QPointF p) { return p.x(); });
-}
-
-std::optional<AxisRange> YRange(const QList<QPointF> &points) {
-    return RangeOf(points, [](QPointF p) { return p.y(); });
 }
 
 AxisRange LinearAxisRange(AxisRange data) {

@@ -16,19 +16,18 @@ namespace tessmar::ui {
 // A point at a non-finite X has no place on the axis and is not held.
 void InsertByX(QList<QPointF> &points, QPointF point);
 
-// The points a line can draw: a finite Y, and on a logarithmic axis a
-// positive one. A single value at or below zero would make Qt Charts drop
+// Whether a line can draw the point: a finite Y, and on a logarithmic axis
+// a positive one. A single value at or below zero would make Qt Charts drop
 // the whole line from a logarithmic axis.
+bool Drawable(QPointF point, bool logarithmic);
+
+// The points a line can draw, in their order.
 QList<QPointF> DrawablePoints(const QList<QPointF> &points, bool logarithmic);
 
 struct AxisRange {
     double min;
     double max;
 };
-
-// Smallest and largest X (or Y) of the points; nothing for no points.
-std::optional<AxisRange> XRange(const QList<QPointF> &points);
-std::optional<AxisRange> YRange(const QList<QPointF> &points);
 
 // A range that a linear axis can show: a single value is widened by one
 // unit each way.
