@@ -10,6 +10,7 @@
 #include "FloatErrors.h"
 #include "Messages.h"
 #include "NumberText.h"
+#include "SeriesDetails.h"
 
 namespace tessmar::cli {
 
@@ -37,15 +38,6 @@ std::optional<Range> ParseRange(const std::string &text) {
     } catch (const ConvertError &) {
         return std::nullopt;
     }
-}
-
-std::vector<physics::CarrierSample> Samples(const ResultSeries &results) {
-    std::vector<physics::CarrierSample> samples;
-    samples.reserve(results.size());
-    for (const ResultPoint &point : results)
-        samples.push_back({point.T, point.nBelowDouble != 0 ? point.nBelowDouble : point.n,
-                           point.pBelowDouble != 0 ? point.pBelowDouble : point.p});
-    return samples;
 }
 
 } // namespace
@@ -88,7 +80,7 @@ int AnalyzeCommand(const std::vector<std::string> &args) {
     Analysis analysis{physics::FindRegimes(model, fromK, state.TempEnd), std::nullopt};
     if (range)
         analysis.arrhenius =
-            physics::FitArrhenius(model, Samples(state.Results), range->fromK, range->toK);
+            physics::FitArrhenius(model, CarrierSamples(state.Results), range->fromK, range->toK);
     return WriteStdout(json ? AnalysisJson(analysis) : AnalysisText(analysis))
                ? kExitOk
                : Fail(kExitWriteFailed, msg::kFileError);

@@ -18,4 +18,13 @@ std::vector<physics::PointDetails> SeriesDetails(const ResultSeries &results,
     return details;
 }
 
+std::vector<physics::CarrierSample> CarrierSamples(const ResultSeries &results) {
+    std::vector<physics::CarrierSample> samples;
+    samples.reserve(results.size());
+    for (const ResultPoint &point : results)
+        samples.push_back({point.T, point.nBelowDouble != 0 ? point.nBelowDouble : point.n,
+                           point.pBelowDouble != 0 ? point.pBelowDouble : point.p});
+    return samples;
+}
+
 } // namespace tessmar

@@ -1,9 +1,11 @@
 // The engine's details (PointDetails.h) of every point of a held sweep: for
-// the extended CSV and the window's guides and ionisation chart.
+// the extended CSV and the window's guides and ionisation chart; and the
+// carrier densities of the points as the Arrhenius analysis takes them.
 #pragma once
 
 #include <vector>
 
+#include "Arrhenius.h"
 #include "ModelSettings.h"
 #include "ParameterSet.h"
 #include "PointDetails.h"
@@ -20,5 +22,9 @@ namespace tessmar {
 std::vector<physics::PointDetails> SeriesDetails(const ResultSeries &results,
                                                  const ParameterSet &parameters,
                                                  const ModelSettings &settings);
+
+// (T, n, p) of every point, n and p to the precision the solver reached
+// where they lie below the range of a double.
+std::vector<physics::CarrierSample> CarrierSamples(const ResultSeries &results);
 
 } // namespace tessmar

@@ -18,6 +18,7 @@
 #include "GuideLayer.h"
 #include "ModelSettings.h"
 #include "NumberText.h"
+#include "SeriesDetails.h"
 #include "Unit1.h"
 
 namespace tessmar::ui {
@@ -120,11 +121,7 @@ void ArrheniusTool::ShowResult(ChartPanel *chart, const QString &text) {
 void ArrheniusTool::Analyse(double fromK, double toK) {
     Clear();
     const StateRecord &state = form_.state();
-    std::vector<physics::CarrierSample> samples;
-    samples.reserve(state.Results.size());
-    for (const ResultPoint &point : state.Results)
-        samples.push_back({point.T, point.nBelowDouble != 0 ? point.nBelowDouble : point.n,
-                           point.pBelowDouble != 0 ? point.pBelowDouble : point.p});
+    const std::vector<physics::CarrierSample> samples = CarrierSamples(state.Results);
     try {
         const physics::Model model = EngineModel(state, state.Model);
         const physics::ArrheniusResult a = physics::FitArrhenius(model, samples, fromK, toK);
