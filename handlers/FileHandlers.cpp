@@ -3,9 +3,9 @@
 #include "InverseTemperature.h"
 #include "LoadedPoints.h"
 #include "MessageBoxes.h"
+#include "ModelTrailer.h"
 #include "NumberText.h"
 #include "ParameterTexts.h"
-#include "ModelTrailer.h"
 #include "ResultFile.h"
 #include "ResultStore.h"
 #include "SafeFileWriter.h"
@@ -42,8 +42,7 @@ void Save1Click(StateRecord &s, Platform &platform) {
     }
     const auto path = platform.RunSaveDialog();
     if (!path) return;
-    if (!WriteFileAtomically(*path, ResultFileBytes(s)))
-        ShowFileError(platform, msg::kFileError);
+    if (!WriteFileAtomically(*path, ResultFileBytes(s))) ShowFileError(platform, msg::kFileError);
 }
 
 std::string ResultFileBytes(const StateRecord &s) {
@@ -56,16 +55,7 @@ void LoadResultFile(StateRecord &s, Platform &platform, const std::string &path)
     try {
         contents = ReadResultFile(path, s);
         model = ParseModelTrailer(contents.trailer);
-    } catch (const FileOpenError &error) {
-        ShowFileError(platform, error.what());
-        return;
-    } catch (const FileTooLargeError &error) {
-        ShowFileError(platform, error.what());
-        return;
-    } catch (const UnknownSettingError &error) {
-        ShowFileError(platform, error.what());
-        return;
-    } catch (const BadSettingError &error) {
+    } catch (const FileRefusedError &error) {
         ShowFileError(platform, error.what());
         return;
     }

@@ -58,18 +58,17 @@ physics::Level ParseLevel(physics::LevelKind kind, const std::string &setting,
 } // namespace
 
 UnknownSettingError::UnknownSettingError(const std::string &setting)
-    : Error(Replace(msg::kUnknownSettingFormat, ShownInMessage(setting))) {}
+    : FileRefusedError(Replace(msg::kUnknownSettingFormat, ShownInMessage(setting))) {}
 
 BadSettingError::BadSettingError(const std::string &setting, const std::string &reason)
-    : Error(Replace(msg::kBadSettingFormat, ShownInMessage(setting), reason)) {}
+    : FileRefusedError(Replace(msg::kBadSettingFormat, ShownInMessage(setting), reason)) {}
 
 std::string FormatModelTrailer(const ModelSettings &s) {
     if (IsClassic(s)) return "";
     std::string out;
     auto line = [&out](const std::string &text) { out += text + kLineEnd; };
     line(std::string(kPrefix) + "solver " + std::string(SolverName(s.solver)));
-    line(std::string(kPrefix) + "statistics " +
-         std::string(physics::StatisticsName(s.statistics)));
+    line(std::string(kPrefix) + "statistics " + std::string(physics::StatisticsName(s.statistics)));
     line(std::string(kPrefix) + "material " +
          physics::WriteMaterialJson(s.material, physics::JsonLayout::OneLine));
     for (const physics::Level &level : s.extraLevels)

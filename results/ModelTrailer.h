@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "FloatErrors.h"
+#include "FileRefusedError.h"
 #include "ModelSettings.h"
 
 namespace tessmar {
@@ -30,12 +30,12 @@ std::string FormatModelTrailer(const ModelSettings &settings);
 // cannot use, each naming the setting.
 ModelSettings ParseModelTrailer(std::string_view trailer);
 
-class UnknownSettingError : public Error {
+class UnknownSettingError : public FileRefusedError {
   public:
     explicit UnknownSettingError(const std::string &setting);
 };
 
-class BadSettingError : public Error {
+class BadSettingError : public FileRefusedError {
   public:
     BadSettingError(const std::string &setting, const std::string &reason);
 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "FloatErrors.h"
+#include "FileRefusedError.h"
 #include "ParameterSet.h"
 #include "ResultSeries.h"
 
@@ -36,13 +36,13 @@ inline constexpr std::uint64_t kLargestResultFileBytes =
 inline constexpr std::size_t kLongestNumberText = 1024;
 
 // The file cannot be opened or read (no such file, a folder, no permission).
-class FileOpenError : public Error {
+class FileOpenError : public FileRefusedError {
   public:
     FileOpenError();
 };
 
 // The file is larger than any result file the program writes.
-class FileTooLargeError : public Error {
+class FileTooLargeError : public FileRefusedError {
   public:
     FileTooLargeError();
 };

@@ -10,11 +10,11 @@
 
 namespace tessmar {
 
-FileOpenError::FileOpenError() : Error(msg::kFileError) {}
+FileOpenError::FileOpenError() : FileRefusedError(msg::kFileError) {}
 
 FileTooLargeError::FileTooLargeError()
-    : Error(std::string(msg::kFileTooLargeLead) + IntToStr(kLargestResultFileBytes) +
-            msg::kFileTooLargeTail) {}
+    : FileRefusedError(std::string(msg::kFileTooLargeLead) + IntToStr(kLargestResultFileBytes) +
+                       msg::kFileTooLargeTail) {}
 
 namespace {
 

@@ -41,8 +41,9 @@ void Overlays::AddFile(const std::string &path) {
     ResultFileContents contents;
     try {
         contents = ReadResultFile(path, scratch);
-    } catch (const FileOpenError &) {
-        ShowFileError(platform_, msg::kFileError);
+    } catch (const FileRefusedError &error) {
+        // As File > Open refuses it, with the same message.
+        ShowFileError(platform_, error.what());
         return;
     }
     File file{QFileInfo(QFile::decodeName(path.c_str())).fileName(), {}};
