@@ -24,6 +24,12 @@ void ChartHover::ShowNearest(QPointF pointer) {
     const QRectF reach = plot.adjusted(-kReach, -kReach, kReach, kReach);
     const auto nearest =
         reach.contains(pointer) ? NearestPoint(points, x, y, plot, pointer) : std::nullopt;
+    // Still the point marked: only the box follows the pointer, and the
+    // store is not searched again for its row.
+    if (nearest && marked_ && points[*nearest] == *marked_) {
+        MoveText(pointer);
+        return;
+    }
     const auto row =
         nearest ? RowDrawnAt(state_.Results, series_, points[*nearest].x(), points[*nearest].y())
                 : std::nullopt;

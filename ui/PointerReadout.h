@@ -45,6 +45,8 @@ class PointerReadout : public QObject {
     // Marks the point at `mark` and shows `text` beside `pointer`, both in
     // viewport coordinates.
     void Show(QPointF mark, const QString &text, QPointF pointer);
+    // The text box shown moved beside `pointer`, the readout unchanged.
+    void MoveText(QPointF pointer) { PlaceText(pointer); }
     // The marker and the box are still in the chart's scene.
     bool alive() const { return !layer_.isNull(); }
     // Finds the point nearest to the pointer and shows it, or hides.
