@@ -11,6 +11,7 @@
 #include "ChartTestSupport.h"
 #include "ModalDriver.h"
 #include "Overlays.h"
+#include "ResultFile.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -79,6 +80,10 @@ void OverlaysTest::initTestCase() {
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("2\r\n39\r\nabc\r\n");
     bad.close();
+    // Refused by its size alone: a sparse file, nothing of it is read.
+    QFile large(FixturePath("too-large.dat"));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    QVERIFY(large.resize(static_cast<qint64>(kLargestResultFileBytes) + 1));
     QFile shortRows(FixturePath("short.dat"));
     QVERIFY(shortRows.open(QIODevice::WriteOnly));
     shortRows.write("2\n39\n0\n0\n0\n1e+16\n0\n0\n0\n10\n700\n0.1\n1\n700 0.48 2e16 1e16\n");
@@ -186,6 +191,7 @@ void OverlaysTest::brokenFileGetsOpensMessagesAndAddsNothing_data() {
     QTest::newRow("no such file") << "missing.dat";
     QTest::newRow("header line not a number") << "bad-header.dat";
     QTest::newRow("fewer rows than announced") << "short.dat";
+    QTest::newRow("larger than any result file") << "too-large.dat";
 }
 
 void OverlaysTest::brokenFileGetsOpensMessagesAndAddsNothing() {
