@@ -44,7 +44,6 @@ std::optional<Range> ParseRange(const std::string &text) {
 
 int AnalyzeCommand(const std::vector<std::string> &args) {
     CLI::App command;
-    command.set_help_flag();
     SweepOptions options;
     AddSweepOptions(command, options);
     std::string file, arrhenius;

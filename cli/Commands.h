@@ -22,7 +22,8 @@ int FitCommand(const std::vector<std::string> &args);
 const std::string &Usage();
 
 // Parses `args` into `command`; on a bad command line returns the exit
-// status after the message, otherwise nothing.
+// status after the message, otherwise nothing. --help or -h anywhere
+// prints the tool's help instead.
 std::optional<int> ParseCommand(CLI::App &command, const std::vector<std::string> &args);
 
 // The sweep of the options into `state`, as the sweep command runs it (the

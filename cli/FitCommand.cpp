@@ -52,10 +52,12 @@ void SetFitted(const FitParameter &p, long double value, BatchPlatform &platform
             (p.quantity == FitQuantity::Depth ? level.depthMeV : level.densityCm3) = value;
 }
 
-std::string StepFor(long double span) {
-    for (const char *step : kStepTexts)
-        if (span / StrToFloat(step) + 1 <= kFittedSweepPoints) return step;
-    return kStepTexts[kStepCount - 1];
+// The index of the finest step that keeps the fitted sweep within
+// kFittedSweepPoints points, the coarsest where none does.
+int StepIndexFor(long double span) {
+    for (int k = 0; k < kStepCount; ++k)
+        if (span / StrToFloat(kStepTexts[k]) + 1 <= kFittedSweepPoints) return k;
+    return kStepCount - 1;
 }
 
 constexpr EditBox kLevelEdits[] = {kEditEd1, kEditEd2, kEditEa1, kEditEa2,
@@ -65,7 +67,6 @@ constexpr EditBox kLevelEdits[] = {kEditEd1, kEditEd2, kEditEa1, kEditEa2,
 
 int FitCommand(const std::vector<std::string> &args) {
     CLI::App command;
-    command.set_help_flag();
     SweepOptions options;
     AddSweepOptions(command, options);
     std::string dataPath, output, hallFactorText, carriersText, iterationsText;
@@ -151,11 +152,7 @@ int FitCommand(const std::vector<std::string> &args) {
                                  FloatToStr(static_cast<double>(warmest->temperatureK)));
         if (options.step.empty()) {
             const long double span = warmest->temperatureK - coldest->temperatureK;
-            const std::string step = StepFor(span);
-            platform.comboIndex =
-                static_cast<int>(std::find_if(std::begin(kStepTexts), std::end(kStepTexts),
-                                              [&](const char *s) { return step == s; }) -
-                                 std::begin(kStepTexts));
+            platform.comboIndex = StepIndexFor(span);
         }
         state.Model = ModelOf(options);
         if (options.solver.empty()) state.Model.solver = SolverKind::Accurate;

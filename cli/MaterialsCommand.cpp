@@ -46,7 +46,6 @@ std::string Describe(const physics::Material &m) {
 
 int MaterialsCommand(const std::vector<std::string> &args) {
     CLI::App command;
-    command.set_help_flag();
     if (const auto status = ParseCommand(command, args)) return *status;
     std::string text;
     for (const physics::Material &material : physics::BuiltinMaterials())

@@ -11,7 +11,6 @@ namespace tessmar::cli {
 
 int ReadoutCommand(const std::vector<std::string> &args) {
     CLI::App command;
-    command.set_help_flag();
     std::string file, at;
     command.add_option("FILE", file);
     command.add_option("--at", at)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

@@ -20,6 +20,7 @@ std::optional<int> ParseCommand(CLI::App &command, const std::vector<std::string
     for (const std::string &arg : args)
         if (arg == "--help" || arg == "-h")
             return WriteStdout(Usage()) ? kExitOk : Fail(kExitWriteFailed, msg::kFileError);
+    command.set_help_flag(); // CLI11's own help text is never shown
     command.allow_extras();
     try {
         command.parse(Reversed(args));
@@ -51,7 +52,6 @@ std::optional<int> SweepFromOptions(const SweepOptions &options, StateRecord &st
 
 int SweepCommand(const std::vector<std::string> &args) {
     CLI::App command;
-    command.set_help_flag();
     SweepOptions options;
     AddSweepOptions(command, options);
     std::string output, columns;
