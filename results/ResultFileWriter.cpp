@@ -42,27 +42,31 @@ std::string FormatResultFile(const ParameterSet &s, const ResultSeries &results)
     line(IntToStr(s.StepIndex));
     // Large files are written in two halves at once, one on a second thread
     // where one can be had; the bytes are the same either way.
-    const auto rows = [&results](std::size_t from, std::size_t to) {
-        std::string text;
-        text.reserve((to - from) * kTypicalRowBytes);
+    const auto appendRows = [&results](std::string &text, std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             AppendResultRow(text, results[i]);
             text += kLineEnd;
             text += kLineEnd;
         }
-        return text;
     };
     const std::size_t half = results.size() / 2;
     std::future<std::string> colder;
     if (results.size() >= kRowsWorthAThread && std::thread::hardware_concurrency() > 1) {
         try {
-            colder = std::async(std::launch::async, rows, half, results.size());
+            colder = std::async(std::launch::async, [&appendRows, half, &results] {
+                std::string text;
+                text.reserve((results.size() - half) * kTypicalRowBytes);
+                appendRows(text, half, results.size());
+                return text;
+            });
         } catch (const std::system_error &) {
         }
     }
-    if (!colder.valid()) return out + rows(0, results.size());
-    out += rows(0, half);
-    out += colder.get();
+    // The warmer rows (all of them without a second thread) go straight
+    // into the file's text, which has room for every row.
+    out.reserve(out.size() + results.size() * kTypicalRowBytes);
+    appendRows(out, 0, colder.valid() ? half : results.size());
+    if (colder.valid()) out += colder.get();
     return out;
 }
 
