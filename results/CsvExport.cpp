@@ -13,12 +13,16 @@ std::string Density(double value, long double belowDouble) {
 
 } // namespace
 
+void AppendCsvRow(std::string &out, const ResultPoint &point) {
+    out += FormatRoundTrip(point.T) + ',' + FormatRoundTrip(point.EF) + ',' +
+           Density(point.n, point.nBelowDouble) + ',' + Density(point.p, point.pBelowDouble);
+}
+
 std::string FormatCsv(const ResultSeries &results) {
-    std::string out = "T_K,EF_eV,n_cm3,p_cm3\n";
+    std::string out = std::string(kCsvHeader) + '\n';
     for (const ResultPoint &point : results) {
-        out += FormatRoundTrip(point.T) + ',' + FormatRoundTrip(point.EF) + ',' +
-               Density(point.n, point.nBelowDouble) + ',' + Density(point.p, point.pBelowDouble) +
-               '\n';
+        AppendCsvRow(out, point);
+        out += '\n';
     }
     return out;
 }

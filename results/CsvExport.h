@@ -13,4 +13,8 @@ namespace tessmar {
 // its true exponent (3.2e-1458). LF line ends.
 std::string FormatCsv(const ResultSeries &results);
 
+// The header's and one point's line of that CSV, without the line end.
+inline constexpr const char *kCsvHeader = "T_K,EF_eV,n_cm3,p_cm3";
+void AppendCsvRow(std::string &out, const ResultPoint &point);
+
 } // namespace tessmar

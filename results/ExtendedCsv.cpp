@@ -24,16 +24,8 @@ std::string FormatExtendedCsv(const ResultSeries &results, const ParameterSet &p
                               const ModelSettings &settings) {
     const physics::Model model = EngineModel(parameters, settings);
     const std::vector<std::size_t> shown = physics::LevelsWithDensity(model);
-    const std::string plain = FormatCsv(results);
 
-    std::string out;
-    std::size_t lineStart = 0;
-    const auto appendPlainLine = [&] {
-        const std::size_t end = plain.find('\n', lineStart);
-        out.append(plain, lineStart, end - lineStart);
-        lineStart = end + 1;
-    };
-    appendPlainLine();
+    std::string out = kCsvHeader;
     out += ",ni_cm3,Ei_eV,Ec_eV";
     for (const std::size_t i : shown)
         out += std::string(",") +
@@ -41,8 +33,10 @@ std::string FormatExtendedCsv(const ResultSeries &results, const ParameterSet &p
                std::to_string(physics::NumberInKind(model.levels, i)) + "_ionised";
     out += '\n';
 
-    for (const physics::PointDetails &details : SeriesDetails(results, parameters, settings)) {
-        appendPlainLine();
+    // One point at a time: the details of a long sweep are not all held at once.
+    for (const ResultPoint &point : results) {
+        const physics::PointDetails details = DetailsOfPoint(model, settings, point);
+        AppendCsvRow(out, point);
         out += ',' + Value(details.intrinsic.densityCm3) + ',' + Value(details.intrinsic.levelEv) +
                ',' + Value(details.conductionEv);
         for (const std::size_t i : shown)

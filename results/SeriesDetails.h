@@ -23,6 +23,11 @@ std::vector<physics::PointDetails> SeriesDetails(const ResultSeries &results,
                                                  const ParameterSet &parameters,
                                                  const ModelSettings &settings);
 
+// The details of one point over `model`, the engine's model of the
+// parameters and `settings`, in the same way.
+physics::PointDetails DetailsOfPoint(const physics::Model &model, const ModelSettings &settings,
+                                     const ResultPoint &point);
+
 // (T, n, p) of every point, n and p to the precision the solver reached
 // where they lie below the range of a double.
 std::vector<physics::CarrierSample> CarrierSamples(const ResultSeries &results);
