@@ -152,7 +152,10 @@ Digits FifteenDigits(double magnitude) {
     return d;
 }
 
-std::string ToChars(double value, std::chars_format format, int precision) {
+// A double in any form, or an extended value in general form (fixed
+// notation of a large extended value would not fit the buffer).
+template <typename Float>
+std::string ToChars(Float value, std::chars_format format, int precision) {
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
     return std::string(buffer, result.ptr);
@@ -248,10 +251,7 @@ std::string FormatRoundTrip(double value) {
 std::string FormatExtended(long double value) {
     // 21 significant digits give back every extended value.
     constexpr int kExtendedDigits = 21;
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, kExtendedDigits);
-    return std::string(buffer, result.ptr);
+    return ToChars(value, std::chars_format::general, kExtendedDigits);
 }
 
 } // namespace tessmar

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "ChargeTerms.h"
-#include "NumberText.h"
 #include "PhysicsErrors.h"
 
 namespace tessmar::physics {
@@ -50,15 +49,6 @@ long double LogRatio(long double positive, long double negative) {
     return std::log(positive) - std::log(negative);
 }
 
-long double IntrinsicGuessJ(const BandConditions &band) {
-    return (band.conductionJ + band.valenceJ) / 2 +
-           band.kTJ / 2 * std::log(band.valenceStatesCm3 / band.conductionStatesCm3);
-}
-
-std::string Number(long double value) {
-    return FloatToStr(static_cast<double>(value));
-}
-
 Solution Finish(const Model &model, const BandConditions &band, const detail::ChargeTerms &terms,
                 long double u, long double z, int evaluations) {
     Solution s;
@@ -92,7 +82,7 @@ Solution SolveAccurate(const Model &model, long double temperatureK,
         const detail::BalanceSums s = terms.Sums(u, z);
         const long double f = LogRatio(s.positive, s.negative);
         if (std::isnan(f))
-            throw ModelError("at " + Number(temperatureK) +
+            throw ModelError("at " + ShownNumber(temperatureK) +
                              " K the charge densities lie beyond the range of extended "
                              "precision: no Fermi level can be found");
         if (f == 0) return Finish(model, band, terms, u, z, evaluation);
@@ -133,7 +123,7 @@ Solution SolveAccurate(const Model &model, long double temperatureK,
             z = Exp(u);
         }
     }
-    throw ModelError("no neutral Fermi level found at " + Number(temperatureK) + " K in " +
+    throw ModelError("no neutral Fermi level found at " + ShownNumber(temperatureK) + " K in " +
                      std::to_string(kMaxBalanceEvaluations) + " evaluations");
 }
 
@@ -150,6 +140,11 @@ IntrinsicCarriers IntrinsicAt(const Material &material, Statistics statistics,
     const Model undoped{material, statistics, {}};
     const Solution s = SolveAccurate(undoped, temperatureK);
     return {s.electronsCm3, s.fermiJ, s.fermiEv};
+}
+
+long double IntrinsicGuessJ(const BandConditions &band) {
+    return (band.conductionJ + band.valenceJ) / 2 +
+           band.kTJ / 2 * std::log(band.valenceStatesCm3 / band.conductionStatesCm3);
 }
 
 } // namespace tessmar::physics

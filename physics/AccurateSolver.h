@@ -69,4 +69,9 @@ struct IntrinsicCarriers {
 IntrinsicCarriers IntrinsicAt(const Material &material, Statistics statistics,
                               long double temperatureK);
 
+// The intrinsic level under Boltzmann statistics from the band conditions
+// alone, in J above Ev: E_i = (Ec + Ev) / 2 + (kT / 2) ln(Nv / Nc). The
+// solver starts from it; it stands for E_i where n_i is out of range.
+long double IntrinsicGuessJ(const BandConditions &band);
+
 } // namespace tessmar::physics

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "AnalysisError.h"
-#include "NumberText.h"
+#include "PhysicsErrors.h"
 #include "Regimes.h"
 
 namespace tessmar::physics {
@@ -17,7 +17,7 @@ struct Point {
 };
 
 std::string Kelvin(long double value) {
-    return FloatToStr(static_cast<double>(value)) + " K";
+    return ShownNumber(value) + " K";
 }
 
 ArrheniusLine FitLine(const std::vector<Point> &points, long double exponent,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ChargeTerms.h"
 #include "Extended.h"
 
 namespace tessmar::physics {
@@ -9,6 +10,8 @@ namespace tessmar::physics {
 BisectionResult BisectionSearch(const Model &model, long double temperatureK) {
     using Ext = long double;
     const BandConditions band = ConditionsAt(model.material, temperatureK);
+    // The levels do not change with the Fermi level: checked and tabled once.
+    detail::ChargeTerms terms(model, band);
     BisectionResult result;
     ClassicSearchState &s = result.state;
     s.Ec = StoreDouble(band.conductionJ);
@@ -24,11 +27,11 @@ BisectionResult BisectionSearch(const Model &model, long double temperatureK) {
         const double midpoint = StoreDouble((static_cast<Ext>(s.EFHigh) + s.EFLow) * 0.5L);
         if (precise && (midpoint == s.EFLow || midpoint == s.EFHigh)) {
             s.EF = midpoint;
-            charges = ChargesAt(model, band, s.EF);
+            charges = ChargesAt(model, terms, s.EF);
             break;
         }
         s.EF = midpoint;
-        charges = ChargesAt(model, band, s.EF);
+        charges = ChargesAt(model, terms, s.EF);
         const Ext negative = charges.negativeCm3;
         const Ext positive = charges.positiveCm3;
         if (!(negative >= positive)) s.EFLow = s.EF;

@@ -2,6 +2,9 @@
 // classic program; the others use the CODATA 2018 constants and the
 // handbook values named beside each number.
 #include <array>
+#include <string>
+#include <utility>
+#include <variant>
 
 #include "ClassicConstants.h"
 #include "Material.h"
@@ -38,84 +41,70 @@ Material Classic() {
     return m;
 }
 
-Material Silicon() {
+// A material with the CODATA 2018 constants (Material's defaults), the
+// Varshni law Eg(T) = Eg0 - alpha T^2 / (T + beta) given in eV, eV/K and K,
+// and its density of states. The degeneracies stay Material's 2 and 4, the
+// ground states of shallow donors and acceptors: Sze & Ng, Physics of
+// Semiconductor Devices, 3rd ed. (2007), sec. 1.5.
+Material Codata(std::string name, std::string source, long double gap0Ev, long double alphaEvPerK,
+                long double betaK, std::variant<EffectiveMasses, StatesAt300K> states) {
     Material m;
-    m.name = "si";
-    m.source = "Varshni law: Sze 1981 p. 15 after Thurmond 1975; masses 1.09 m0 and 1.15 m0: "
-               "Green, J. Appl. Phys. 67, 2944 (1990)";
+    m.name = std::move(name);
+    m.source = std::move(source);
+    m.gap0J = Ev(gap0Ev);
+    m.gapAlphaJPerK = Ev(alphaEvPerK);
+    m.gapBetaK = betaK;
+    m.states = states;
+    return m;
+}
+
+Material Silicon() {
     // Sze, Physics of Semiconductor Devices, 2nd ed. (Wiley 1981), p. 15,
     // after C. D. Thurmond, J. Electrochem. Soc. 122, 1133 (1975):
     // Eg(T) = 1.17 eV - 4.73e-4 eV/K T^2 / (T + 636 K); Eg(300 K) = 1.1245 eV.
-    m.gap0J = Ev(1.17L);
-    m.gapAlphaJPerK = Ev(4.73e-4L);
-    m.gapBetaK = 636;
     // M. A. Green, J. Appl. Phys. 67, 2944 (1990): density-of-states masses
     // at 300 K, the six conduction-band valleys summed: m_e* = 1.09 m0,
     // m_h* = 1.15 m0 (Nc = 2.86e19, Nv = 3.10e19 cm^-3 at 300 K).
-    m.states = EffectiveMasses{M0(1.09L), M0(1.15L), 1};
-    // Ground-state degeneracy of shallow donors (2) and acceptors (4):
-    // Sze & Ng, Physics of Semiconductor Devices, 3rd ed. (2007), sec. 1.5.
-    m.donorDegeneracy = 2;
-    m.acceptorDegeneracy = 4;
-    return m;
+    return Codata("si",
+                  "Varshni law: Sze 1981 p. 15 after Thurmond 1975; masses 1.09 m0 and 1.15 m0: "
+                  "Green, J. Appl. Phys. 67, 2944 (1990)",
+                  1.17L, 4.73e-4L, 636, EffectiveMasses{M0(1.09L), M0(1.15L), 1});
 }
 
 Material Germanium() {
-    Material m;
-    m.name = "ge";
-    m.source = "Varshni law: Sze 1981 p. 15 after Thurmond 1975; Nc 1.04e19, Nv 6.0e18 cm^-3 "
-               "at 300 K: Sze 1981 app. G";
     // Sze 1981, p. 15, after Thurmond 1975:
     // Eg(T) = 0.7437 eV - 4.774e-4 eV/K T^2 / (T + 235 K); Eg(300 K) = 0.6634 eV.
-    m.gap0J = Ev(0.7437L);
-    m.gapAlphaJPerK = Ev(4.774e-4L);
-    m.gapBetaK = 235;
-    // Sze 1981, appendix G (properties of Ge, Si and GaAs at 300 K).
-    m.states = StatesAt300K{1.04e19L, 6.0e18L};
-    // Sze & Ng 2007, sec. 1.5.
-    m.donorDegeneracy = 2;
-    m.acceptorDegeneracy = 4;
-    return m;
+    // Density of states: Sze 1981, appendix G (properties of Ge, Si and GaAs
+    // at 300 K).
+    return Codata("ge",
+                  "Varshni law: Sze 1981 p. 15 after Thurmond 1975; Nc 1.04e19, Nv 6.0e18 cm^-3 "
+                  "at 300 K: Sze 1981 app. G",
+                  0.7437L, 4.774e-4L, 235, StatesAt300K{1.04e19L, 6.0e18L});
 }
 
 Material GalliumArsenide() {
-    Material m;
-    m.name = "gaas";
-    m.source = "Varshni law: Sze 1981 p. 15 after Thurmond 1975; Nc 4.7e17, Nv 7.0e18 cm^-3 "
-               "at 300 K: Sze 1981 app. G";
     // Sze 1981, p. 15, after Thurmond 1975:
     // Eg(T) = 1.519 eV - 5.405e-4 eV/K T^2 / (T + 204 K); Eg(300 K) = 1.4225 eV.
-    m.gap0J = Ev(1.519L);
-    m.gapAlphaJPerK = Ev(5.405e-4L);
-    m.gapBetaK = 204;
-    // Sze 1981, appendix G.
-    m.states = StatesAt300K{4.7e17L, 7.0e18L};
-    // Sze & Ng 2007, sec. 1.5.
-    m.donorDegeneracy = 2;
-    m.acceptorDegeneracy = 4;
-    return m;
+    // Density of states: Sze 1981, appendix G.
+    return Codata("gaas",
+                  "Varshni law: Sze 1981 p. 15 after Thurmond 1975; Nc 4.7e17, Nv 7.0e18 cm^-3 "
+                  "at 300 K: Sze 1981 app. G",
+                  1.519L, 5.405e-4L, 204, StatesAt300K{4.7e17L, 7.0e18L});
 }
 
 Material SiliconCarbide4H() {
-    Material m;
-    m.name = "4h-sic";
-    m.source = "Ioffe NSM archive (SiC band structure): Eg(300 K) 3.23 eV, "
-               "Eg(T) = Eg(0) - 6.5e-4 eV/K T^2/(T + 1300 K), Nc 1.69e19, Nv 2.49e19 cm^-3";
     // Ioffe Institute, NSM archive, "SiC - Band structure" (after Goldberg,
     // Levinshtein & Rumyantsev, Properties of Advanced Semiconductor
     // Materials, Wiley 2001): Eg(300 K) = 3.23 eV and
     // Eg(T) = Eg(0) - 6.5e-4 eV/K T^2 / (T + 1300 K), so that
     // Eg(0) = 3.23 eV + 6.5e-4 x 300^2 / 1600 eV = 3.2665625 eV.
-    m.gap0J = Ev(3.2665625L);
-    m.gapAlphaJPerK = Ev(6.5e-4L);
-    m.gapBetaK = 1300;
     // Same source: Nc = 3.25e15 T^(3/2), Nv = 4.8e15 T^(3/2) cm^-3, that is
-    // 1.69e19 and 2.49e19 cm^-3 at 300 K.
-    m.states = StatesAt300K{1.69e19L, 2.49e19L};
-    // Nitrogen donors and aluminium acceptors: the usual 2 and 4.
-    m.donorDegeneracy = 2;
-    m.acceptorDegeneracy = 4;
-    return m;
+    // 1.69e19 and 2.49e19 cm^-3 at 300 K. Nitrogen donors and aluminium
+    // acceptors take the usual degeneracies 2 and 4.
+    return Codata("4h-sic",
+                  "Ioffe NSM archive (SiC band structure): Eg(300 K) 3.23 eV, "
+                  "Eg(T) = Eg(0) - 6.5e-4 eV/K T^2/(T + 1300 K), Nc 1.69e19, Nv 2.49e19 cm^-3",
+                  3.2665625L, 6.5e-4L, 1300, StatesAt300K{1.69e19L, 2.49e19L});
 }
 
 } // namespace

@@ -3,29 +3,21 @@
 #include <cmath>
 
 #include "ChargeTerms.h"
-#include "NumberText.h"
 #include "PhysicsErrors.h"
 
 namespace tessmar::physics {
 
-namespace {
-
-std::string Number(long double value) {
-    return FloatToStr(static_cast<double>(value));
-}
-
-} // namespace
-
 GapClosedError::GapClosedError(const std::string &material, long double temperatureK,
                                long double gapEv)
     : ModelError("the band gap of material '" + material + "' is closed at " +
-                 Number(temperatureK) + " K (Eg = " + Number(gapEv) +
+                 ShownNumber(temperatureK) + " K (Eg = " + ShownNumber(gapEv) +
                  " eV): there is no Fermi level to find there"),
       temperatureK_(temperatureK), gapEv_(gapEv) {}
 
 BandConditions ConditionsAt(const Material &material, long double temperatureK) {
     if (!(std::isfinite(temperatureK) && temperatureK > 0))
-        throw ModelError("the temperature must be above 0 K, not " + Number(temperatureK) + " K");
+        throw ModelError("the temperature must be above 0 K, not " + ShownNumber(temperatureK) +
+                         " K");
     if (auto problem = MaterialProblem(material)) throw ModelError(*problem);
     const long double gap = BandGapJ(material, temperatureK);
     if (!(gap > 0)) throw GapClosedError(material.name, temperatureK, gap / material.electronVoltJ);
@@ -34,8 +26,17 @@ BandConditions ConditionsAt(const Material &material, long double temperatureK) 
             states.valenceCm3};
 }
 
+long double LevelEnergyJ(const Level &level, const Material &material, const BandConditions &band) {
+    const long double depthJ = DepthJ(level, material);
+    return level.kind == LevelKind::Donor ? band.conductionJ - depthJ : band.valenceJ + depthJ;
+}
+
 ChargeDensities ChargesAt(const Model &model, const BandConditions &band, long double fermiJ) {
     detail::ChargeTerms terms(model, band);
+    return ChargesAt(model, terms, fermiJ);
+}
+
+ChargeDensities ChargesAt(const Model &model, detail::ChargeTerms &terms, long double fermiJ) {
     terms.CentreAt(fermiJ);
     ChargeDensities d;
     d.electronsCm3 = terms.Electrons(0, 1).value;

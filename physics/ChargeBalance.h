@@ -11,6 +11,10 @@
 
 namespace tessmar::physics {
 
+namespace detail {
+class ChargeTerms;
+}
+
 // What depends on the temperature alone.
 struct BandConditions {
     long double temperatureK;
@@ -24,6 +28,10 @@ struct BandConditions {
 // Throws ModelError for a temperature that is not a finite number above
 // 0 K, GapClosedError where Eg(T) <= 0, ModelError for an unsound material.
 BandConditions ConditionsAt(const Material &material, long double temperatureK);
+
+// The energy of a level above Ev at the band conditions: Ec(T) - depth for
+// a donor, Ev + depth for an acceptor, J.
+long double LevelEnergyJ(const Level &level, const Material &material, const BandConditions &band);
 
 // The state of one level, each part computed directly so that a fraction
 // of 1e-40 is not lost against 1: ionised + neutral = 1.
@@ -44,5 +52,10 @@ struct ChargeDensities {
 // ModelError for a level with a negative or non-finite density or depth, or
 // a degeneracy that is not positive.
 ChargeDensities ChargesAt(const Model &model, const BandConditions &band, long double fermiJ);
+
+// The same, with the levels of `model` checked and tabled once at the band
+// conditions (ChargeTerms.h), for a search that tries many Fermi levels at
+// one temperature. Throws nothing of its own.
+ChargeDensities ChargesAt(const Model &model, detail::ChargeTerms &terms, long double fermiJ);
 
 } // namespace tessmar::physics

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "FermiDirac.h"
-#include "NumberText.h"
 #include "PhysicsErrors.h"
 
 namespace tessmar::physics::detail {
@@ -14,10 +13,6 @@ namespace {
 std::string LevelName(const std::vector<Level> &levels, std::size_t index) {
     return std::string(levels[index].kind == LevelKind::Donor ? "donor " : "acceptor ") +
            std::to_string(NumberInKind(levels, index));
-}
-
-std::string Number(long double value) {
-    return FloatToStr(static_cast<double>(value));
 }
 
 // Neumaier's compensated sum: exact for a few densities that cancel.
@@ -51,17 +46,18 @@ ChargeTerms::ChargeTerms(const Model &model, const BandConditions &band)
         if (!(std::isfinite(level.densityCm3) && level.densityCm3 >= 0))
             throw ModelError(LevelName(model.levels, i) +
                              ": the density must be 0 cm^-3 or more, not " +
-                             Number(level.densityCm3));
+                             ShownNumber(level.densityCm3));
         if (!std::isfinite(level.depthMeV))
             throw ModelError(LevelName(model.levels, i) + ": the depth must be a finite number");
         if (!(std::isfinite(g) && g > 0))
             throw ModelError(LevelName(model.levels, i) +
-                             ": the degeneracy must be a positive number, not " + Number(g));
-        const bool donor = level.kind == LevelKind::Donor;
-        const long double depth = DepthJ(level, model.material);
-        terms[i] = {donor, level.densityCm3,
-                    g,     donor ? band.conductionJ - depth : band.valenceJ + depth,
-                    0,     0};
+                             ": the degeneracy must be a positive number, not " + ShownNumber(g));
+        terms[i] = {level.kind == LevelKind::Donor,
+                    level.densityCm3,
+                    g,
+                    LevelEnergyJ(level, model.material, band),
+                    0,
+                    0};
     }
 }
 
@@ -112,11 +108,16 @@ Density ChargeTerms::Holes(long double u, long double z) const {
 // With q = g exp(+-(EF - E)/kT), the ionised fraction is 1 / (1 + q). Both
 // fractions come from t = min(q, 1/q) <= 1: the larger is 1 / (1 + t), the
 // smaller t / (1 + t), neither formed as a difference from 1.
-LevelOccupancy ChargeTerms::Occupancy(const Term &term, long double z, long double zInverse) const {
+ChargeTerms::SmallerRatio ChargeTerms::RatioAt(const Term &term, long double z,
+                                               long double zInverse) {
     const long double q = term.donor ? term.c * z : term.c * zInverse;
     const bool mostlyIonised = q <= 1;
-    const long double t =
-        mostlyIonised ? q : (term.donor ? term.cInverse * zInverse : term.cInverse * z);
+    return {mostlyIonised ? q : (term.donor ? term.cInverse * zInverse : term.cInverse * z),
+            mostlyIonised};
+}
+
+LevelOccupancy ChargeTerms::Occupancy(const Term &term, long double z, long double zInverse) const {
+    const auto [t, mostlyIonised] = RatioAt(term, z, zInverse);
     const long double larger = 1 / (1 + t);
     const long double smaller = t * larger;
     if (mostlyIonised) return {larger, smaller};
@@ -131,10 +132,7 @@ BalanceSums ChargeTerms::Sums(long double u, long double z) const {
     CompensatedSum fullyIonised; // donors minus acceptors
     for (const Term &term : Terms()) {
         if (!(term.density > 0)) continue;
-        const long double q = term.donor ? term.c * z : term.c * zInverse;
-        const bool mostlyIonised = q <= 1;
-        const long double t =
-            mostlyIonised ? q : (term.donor ? term.cInverse * zInverse : term.cInverse * z);
+        const auto [t, mostlyIonised] = RatioAt(term, z, zInverse);
         const long double r = 1 / (1 + t);
         const long double part = term.density * t * r; // the smaller part, t / (1 + t)
         const long double slope = part * r;            // |d part / du| = t / (1 + t)^2

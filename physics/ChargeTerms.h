@@ -72,6 +72,14 @@ class ChargeTerms {
         return {inline_.size() >= count_ ? inline_.data() : more_.data(), count_};
     }
 
+    // t = min(q, 1/q) with q = g exp(+-(EF - E)/kT) = c z or c / z, and
+    // whether the level is mostly ionised (q <= 1).
+    struct SmallerRatio {
+        long double t;
+        bool mostlyIonised;
+    };
+    static SmallerRatio RatioAt(const Term &term, long double z, long double zInverse);
+
     LevelOccupancy Occupancy(const Term &term, long double z, long double zInverse) const;
 
     BandConditions band_;

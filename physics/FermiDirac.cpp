@@ -6,7 +6,6 @@
 #include <gsl/gsl_sf_fermi_dirac.h>
 #include <string>
 
-#include "NumberText.h"
 #include "PhysicsErrors.h"
 
 namespace tessmar::physics {
@@ -68,8 +67,8 @@ long double FromGsl(GslFunction function, const char *name, long double eta) {
     gsl_sf_result result;
     const int status = function(static_cast<double>(eta), &result);
     if (status != GSL_SUCCESS)
-        throw ModelError(std::string("the Fermi-Dirac integral ") + name + " failed at eta = " +
-                         FloatToStr(static_cast<double>(eta)) + ": " + gsl_strerror(status));
+        throw ModelError(std::string("the Fermi-Dirac integral ") + name +
+                         " failed at eta = " + ShownNumber(eta) + ": " + gsl_strerror(status));
     return result.val;
 }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "NumberText.h"
+#include "PhysicsErrors.h"
 
 namespace tessmar::physics {
 
@@ -138,10 +139,6 @@ long double Number(std::string_view field, int line, const std::string &column) 
     }
 }
 
-std::string Shown(long double value) {
-    return FloatToStr(static_cast<double>(value));
-}
-
 HallPoint ReadRow(const std::vector<std::string_view> &fields, const Layout &layout, int line,
                   bool headed) {
     if (fields.size() != layout.columns.size())
@@ -156,17 +153,19 @@ HallPoint ReadRow(const std::vector<std::string_view> &fields, const Layout &lay
         switch (layout.columns[i]) {
         case Column::Temperature:
             if (!(value > 0))
-                throw HallDataError(line, "the temperature must be above 0 K, not " + Shown(value));
+                throw HallDataError(line,
+                                    "the temperature must be above 0 K, not " + ShownNumber(value));
             point.temperatureK = value;
             break;
         case Column::Density:
             if (!(value > 0))
-                throw HallDataError(line, "the density must be above 0 cm^-3, not " + Shown(value));
+                throw HallDataError(line,
+                                    "the density must be above 0 cm^-3, not " + ShownNumber(value));
             point.densityCm3 = value;
             break;
         case Column::Sigma:
             if (!(value > 0))
-                throw HallDataError(line, "sigma must be above 0 cm^-3, not " + Shown(value));
+                throw HallDataError(line, "sigma must be above 0 cm^-3, not " + ShownNumber(value));
             point.sigmaCm3 = value;
             break;
         case Column::Unused:

@@ -1,9 +1,8 @@
 #include "Material.h"
 
 #include <cmath>
-#include <type_traits>
 
-#include "NumberText.h"
+#include "PhysicsErrors.h"
 
 namespace tessmar::physics {
 
@@ -40,10 +39,6 @@ bool Positive(long double value) {
     return std::isfinite(value) && value > 0;
 }
 
-std::string Number(long double value) {
-    return FloatToStr(static_cast<double>(value));
-}
-
 } // namespace
 
 long double BandGapJ(const Material &material, long double temperatureK) {
@@ -55,34 +50,13 @@ EffectiveDensities EffectiveDensitiesAt(const Material &material, long double te
     return std::visit(StatesFromMasses{material, temperatureK}, material.states);
 }
 
-namespace {
-
-// The common case, checked on every solve, without building any text.
-bool Sound(const Material &m) {
-    const bool states = std::visit(
-        [](const auto &s) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(s)>, EffectiveMasses>)
-                return Positive(s.electronKg) && Positive(s.holeKg) && Positive(s.valleys);
-            else
-                return Positive(s.conductionCm3) && Positive(s.valenceCm3);
-        },
-        m.states);
-    return states && !m.name.empty() && Positive(m.electronVoltJ) && Positive(m.boltzmannJPerK) &&
-           Positive(m.planckJs) && Positive(m.twoPi) && Positive(m.gap0J) &&
-           Positive(m.donorDegeneracy) && Positive(m.acceptorDegeneracy) &&
-           std::isfinite(m.gapAlphaJPerK) && std::isfinite(m.gapBetaK) && m.gapBetaK >= 0;
-}
-
-} // namespace
-
 std::optional<std::string> MaterialProblem(const Material &m) {
-    if (Sound(m)) return std::nullopt;
     if (m.name.empty()) return "the material has no name";
     const auto notPositive = [&](const char *what,
                                  long double value) -> std::optional<std::string> {
         if (Positive(value)) return std::nullopt;
         return "material '" + m.name + "': " + what + " must be a positive number, not " +
-               Number(value);
+               ShownNumber(value);
     };
     for (const auto &[what, value] : {std::pair{"the energy unit (J per eV)", m.electronVoltJ},
                                       {"the Boltzmann constant", m.boltzmannJPerK},
@@ -96,7 +70,7 @@ std::optional<std::string> MaterialProblem(const Material &m) {
         return "material '" + m.name + "': the band-gap alpha must be a finite number";
     if (!(std::isfinite(m.gapBetaK) && m.gapBetaK >= 0))
         return "material '" + m.name + "': the band-gap beta must be 0 K or more, not " +
-               Number(m.gapBetaK);
+               ShownNumber(m.gapBetaK);
     if (const auto *masses = std::get_if<EffectiveMasses>(&m.states)) {
         for (const auto &[what, value] : {std::pair{"the electron mass", masses->electronKg},
                                           {"the hole mass", masses->holeKg},

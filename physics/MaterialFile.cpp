@@ -163,7 +163,7 @@ class Keys {
         if (!ok)
             Fail("key \"" + std::string(key) + "\" must be " +
                  (range == Range::Positive ? "a positive number" : "0 or more") + ", not " +
-                 FloatToStr(static_cast<double>(x)));
+                 ShownNumber(x));
         return x;
     }
 

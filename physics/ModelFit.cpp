@@ -12,7 +12,6 @@
 #include "FitCovariance.h"
 #include "FitResiduals.h"
 #include "FitStartValues.h"
-#include "NumberText.h"
 #include "PhysicsErrors.h"
 
 namespace tessmar::physics {
@@ -22,10 +21,6 @@ namespace {
 // A residual for a trial point at which the model cannot be solved: far
 // above any real one, so that the search turns back from it.
 constexpr double kRefusedResidual = 1e30;
-
-std::string Shown(long double value) {
-    return FloatToStr(static_cast<double>(value));
-}
 
 // Four decimals: 0.9996 is not 1.
 std::string Correlation(long double c) {
@@ -47,7 +42,8 @@ std::string ShownShort(long double value) {
 void CheckRequest(const FitRequest &r) {
     if (r.free.empty()) throw FitError("choose at least one parameter to fit");
     if (!(std::isfinite(r.hallFactor) && r.hallFactor > 0))
-        throw FitError("the Hall factor must be a number above 0, not " + Shown(r.hallFactor));
+        throw FitError("the Hall factor must be a number above 0, not " +
+                       ShownNumber(r.hallFactor));
     if (r.maxIterations < 1) throw FitError("the fit needs at least one iteration");
     const long double gap = GapCeilingMeV(r.model.material);
     for (std::size_t j = 0; j < r.free.size(); ++j) {
@@ -70,11 +66,11 @@ void CheckRequest(const FitRequest &r) {
                                " has no density: give " + FitParameterName(density) +
                                " a value or fit it too");
             if (value != 0 && !(value > 0 && value < gap))
-                throw FitError("the start value of " + name + ", " + Shown(value) +
-                               " meV, lies outside the gap (0 to " + Shown(gap) + " meV)");
+                throw FitError("the start value of " + name + ", " + ShownNumber(value) +
+                               " meV, lies outside the gap (0 to " + ShownNumber(gap) + " meV)");
         } else if (!(std::isfinite(value) && value >= 0)) {
             throw FitError("the start value of " + name +
-                           " must be 0 (read from the data) or above, not " + Shown(value));
+                           " must be 0 (read from the data) or above, not " + ShownNumber(value));
         }
     }
     RequirePointsFor(r.data, r.free.size());

@@ -5,8 +5,15 @@
 #include <string>
 
 #include "FloatErrors.h"
+#include "NumberText.h"
 
 namespace tessmar::physics {
+
+// An extended value as the messages show it: the double nearest to it, in
+// FloatToStr's general form of up to 15 significant digits.
+inline std::string ShownNumber(long double value) {
+    return FloatToStr(static_cast<double>(value));
+}
 
 // A model that cannot be solved as asked: a temperature not above 0 K, a
 // level with a negative or non-finite density, a material whose values are

@@ -38,9 +38,7 @@ IntrinsicCarriers IntrinsicOrZero(const Model &model, const BandConditions &band
     } catch (const ModelError &) {
         // The band conditions hold, so what failed is the range of the
         // densities: n_i below about 1e-4951 cm^-3.
-        const long double levelJ =
-            (band.conductionJ + band.valenceJ) / 2 +
-            band.kTJ / 2 * std::log(band.valenceStatesCm3 / band.conductionStatesCm3);
+        const long double levelJ = IntrinsicGuessJ(band);
         return {0, levelJ, levelJ / model.material.electronVoltJ};
     }
 }
@@ -51,11 +49,6 @@ std::vector<std::size_t> LevelsWithDensity(const Model &model) {
         for (std::size_t i = 0; i < model.levels.size(); ++i)
             if (model.levels[i].kind == kind && model.levels[i].densityCm3 != 0) shown.push_back(i);
     return shown;
-}
-
-long double LevelEnergyJ(const Level &level, const Material &material, const BandConditions &band) {
-    const long double depthJ = DepthJ(level, material);
-    return level.kind == LevelKind::Donor ? band.conductionJ - depthJ : band.valenceJ + depthJ;
 }
 
 PointDetails DetailsAt(const Model &model, long double temperatureK, long double fermiJ) {

@@ -46,10 +46,6 @@ struct PointDetails {
 // the extended CSV and the ionisation chart list them.
 std::vector<std::size_t> LevelsWithDensity(const Model &model);
 
-// The energy of a level above Ev at the band conditions: Ec(T) - depth for
-// a donor, Ev + depth for an acceptor, J.
-long double LevelEnergyJ(const Level &level, const Material &material, const BandConditions &band);
-
 // IntrinsicAt at the band conditions; where n_i lies below the range of
 // extended precision (below about 1 K for the classic crystal, where
 // Eg/2kT passes 6,800) n_i = 0 and E_i = Eg/2 + (kT/2) ln(Nv/Nc), the

@@ -7,7 +7,6 @@
 
 #include "AccurateSolver.h"
 #include "AnalysisError.h"
-#include "NumberText.h"
 #include "PhysicsErrors.h"
 #include "PointDetails.h"
 
@@ -59,9 +58,8 @@ long double NetDonorDensity(const Model &model) {
 
 Regimes FindRegimes(const Model &model, long double fromK, long double toK) {
     if (!(std::isfinite(fromK) && std::isfinite(toK) && fromK > 0 && fromK <= toK))
-        throw AnalysisError("the temperature range " + FloatToStr(static_cast<double>(fromK)) +
-                            " K to " + FloatToStr(static_cast<double>(toK)) +
-                            " K must lie above 0 K and run upwards");
+        throw AnalysisError("the temperature range " + ShownNumber(fromK) + " K to " +
+                            ShownNumber(toK) + " K must lie above 0 K and run upwards");
 
     // The scan keeps the temperatures the engine can solve: it starts above
     // those whose densities lie beyond extended precision and ends where the
