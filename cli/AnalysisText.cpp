@@ -12,10 +12,7 @@ using physics::Crossing;
 using physics::CrossingKind;
 
 std::string Fixed(long double value, int decimals) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                      std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
+    return FormatFixed(static_cast<double>(value), decimals);
 }
 
 // A standard error in two significant digits: 0.021, 4.4e-05.

@@ -236,8 +236,12 @@ std::string IntToStr(std::int64_t value) {
     return std::string(buffer, result.ptr);
 }
 
+std::string FormatFixed(double value, int decimals) {
+    return ToChars(value, std::chars_format::fixed, decimals);
+}
+
 std::string FormatFixed2(double value) {
-    return ToChars(value, std::chars_format::fixed, 2);
+    return FormatFixed(value, 2);
 }
 
 std::string FormatHeaderNumber(double value) {

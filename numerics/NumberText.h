@@ -29,6 +29,9 @@ void AppendFloatToStr(std::string &out, double value);
 // printf "%i".
 std::string IntToStr(std::int64_t value);
 
+// printf "%.*f" with `decimals` places (0 to 20), for every double.
+std::string FormatFixed(double value, int decimals);
+
 // printf "%.2f".
 std::string FormatFixed2(double value);
 

@@ -1,14 +1,16 @@
 // Text to number and number to text: the forms users see in fields, the
 // readout and the result file, the same under every locale.
+#include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 
-#include "StateHelpers.h"
 #include "FloatErrors.h"
 #include "NumberText.h"
+#include "StateHelpers.h"
 
 using namespace tessmar;
 
@@ -88,15 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
                                         3),
                             "1\\x002"},
                       Shown{"ControlBytesEscaped", "\t1\r\n\x7f", "\\x091\\x0D\\x0A\\x7F"},
-                      Shown{"BytesThatAreNoUtf8Escaped", "\xff\xfe" "2\xe3\x81", "\\xFF\\xFE2\\xE3\\x81"},
+                      Shown{"BytesThatAreNoUtf8Escaped",
+                            "\xff\xfe"
+                            "2\xe3\x81",
+                            "\\xFF\\xFE2\\xE3\\x81"},
                       Shown{"JapaneseKept", "１．５", "１．５"},
                       Shown{"HundredCharactersWhole", k99 + "8", k99 + "8"},
                       Shown{"LongerCutAfter100Characters", k99 + "87", k99 + "8\u2026"},
                       Shown{"CountsCharactersNotBytes", k99 + "\xe3\x81\x82", k99 + "\xe3\x81\x82"},
-                      Shown{"CutAfterAWideCharacter", k99 + "\xe3\x81\x82" "1", k99 + "\xe3\x81\x82\u2026"},
-                      Shown{"EscapesCountOnce", std::string(150, '\0'), [] {
+                      Shown{"CutAfterAWideCharacter",
+                            k99 + "\xe3\x81\x82"
+                                  "1",
+                            k99 + "\xe3\x81\x82\u2026"},
+                      Shown{"EscapesCountOnce", std::string(150, '\0'),
+                            [] {
                                 std::string s;
-                                for (int i = 0; i < 100; ++i) s += "\\x00";
+                                for (int i = 0; i < 100; ++i)
+                                    s += "\\x00";
                                 return s + "\u2026";
                             }()},
                       Shown{"MegabytesCut", std::string(1 << 20, '1'),
@@ -157,6 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Printf{123456, "123456.00", "123456"}, Printf{-0.001, "-0.00", "-0.001"},
                       Printf{0.125, "0.12", "0.125"}, Printf{12345.6, "12345.60", "12345.6"}));
 
+// Every double in fixed form, the largest included (309 digits before the
+// point), as printf writes it in the C locale.
+TEST(NumberText, FixedFormOfEveryMagnitude) {
+    for (const double value : {0.0, -0.0005, 45.1796, 1e60, -1e200, DBL_MAX, -DBL_MAX})
+        for (const int decimals : {0, 2, 3, 20}) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+            EXPECT_EQ(FormatFixed(value, decimals), expected) << value << " " << decimals;
+        }
+}
+
 TEST(IntToStr, WritesPrintfI) {
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(-1), "-1");
@@ -200,8 +221,8 @@ TEST(FloatToStrDigits, FastWayAgreesWithTheExactRounding) {
         ++checked;
     }
     for (int i = 0; i < 200000; ++i) {
-        const std::string half = std::to_string(mantissa(random)) + "5e" +
-                                 std::to_string(exponent(random));
+        const std::string half =
+            std::to_string(mantissa(random)) + "5e" + std::to_string(exponent(random));
         double value = std::strtod(half.c_str(), nullptr);
         for (int step = 0; step < 3; ++step, value = std::nextafter(value, INFINITY)) {
             if (!std::isfinite(value) || value == 0) continue;
