@@ -3,10 +3,14 @@
 // sweep of the fitted model over the data's temperatures as a result file.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include <unistd.h>
 
 #include "CliOutput.h"
 #include "Commands.h"
 #include "FileHandlers.h"
+#include "FitProgressLine.h"
 #include "FitReport.h"
 #include "HallData.h"
 #include "Messages.h"
@@ -60,6 +64,49 @@ int StepIndexFor(long double span) {
     return kStepCount - 1;
 }
 
+// The sweep of -o spans the data's temperatures where no --start or --end
+// says otherwise; returns " from A K to B K", the range in force, for a
+// message.
+std::string SpanTheData(const physics::HallData &data, const SweepOptions &options,
+                        BatchPlatform &platform) {
+    const auto [coldest, warmest] = std::minmax_element(
+        data.points.begin(), data.points.end(),
+        [](const auto &a, const auto &b) { return a.temperatureK < b.temperatureK; });
+    if (!options.fields.count(kEditTempStart))
+        platform.SetEditText(kEditTempStart,
+                             FloatToStr(static_cast<double>(coldest->temperatureK)));
+    if (!options.fields.count(kEditTempEnd))
+        platform.SetEditText(kEditTempEnd, FloatToStr(static_cast<double>(warmest->temperatureK)));
+    if (options.step.empty())
+        platform.comboIndex = StepIndexFor(warmest->temperatureK - coldest->temperatureK);
+    return " from " + ShownInMessage(platform.EditText(kEditTempStart)) + " K to " +
+           ShownInMessage(platform.EditText(kEditTempEnd)) + " K";
+}
+
+// "a,b,,c" as its four items, the empty one among them.
+std::vector<std::string> SplitList(const std::string &list) {
+    std::vector<std::string> items;
+    std::size_t begin = 0;
+    for (std::size_t comma; (comma = list.find(',', begin)) != std::string::npos; begin = comma + 1)
+        items.push_back(list.substr(begin, comma - begin));
+    items.push_back(list.substr(begin));
+    return items;
+}
+
+// The residual table lists every point of data up to this many; longer
+// data are thinned to it unless --residuals says otherwise.
+constexpr std::size_t kDefaultResidualRows = 1000;
+
+// "all", "none" or a whole number of rows.
+std::optional<std::size_t> ResidualRows(const std::string &text) {
+    if (text == "all") return kAllResiduals;
+    if (text == "none") return 0;
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return static_cast<std::size_t>(std::stoul(text));
+}
+
 constexpr EditBox kLevelEdits[] = {kEditEd1, kEditEd2, kEditEa1, kEditEa2,
                                    kEditNd1, kEditNd2, kEditNa1, kEditNa2};
 
@@ -69,14 +116,15 @@ int FitCommand(const std::vector<std::string> &args) {
     CLI::App command;
     SweepOptions options;
     AddSweepOptions(command, options);
-    std::string dataPath, output, hallFactorText, carriersText, iterationsText;
+    std::string dataPath, output, hallFactorText, carriersText, iterationsText, residualsText;
     std::vector<std::string> freeNames;
     bool json = false;
     command.add_option("DATA", dataPath);
-    command.add_option("--free", freeNames)->delimiter(',')->allow_extra_args(false);
+    command.add_option("--free", freeNames)->allow_extra_args(false);
     for (auto [name, value] : {std::pair{"--hall-factor", &hallFactorText},
                                {"--carriers", &carriersText},
                                {"--max-iterations", &iterationsText},
+                               {"--residuals", &residualsText},
                                {"-o", &output}})
         command.add_option(name, *value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     command.add_flag("--json", json);
@@ -86,23 +134,30 @@ int FitCommand(const std::vector<std::string> &args) {
     if (output == "-") return UsageError("fit -o needs a file: the table goes to standard output");
 
     physics::FitRequest request;
-    for (std::string name : freeNames) {
-        name.erase(0, name.find_first_not_of(' '));
-        name.erase(name.find_last_not_of(' ') + 1);
-        const auto parameter = physics::FitParameterFromName(name);
-        if (!parameter)
-            return UsageError("--free: unknown parameter '" + ShownInMessage(name) +
-                              "' (ed1 ed2 ea1 ea2 nd1 nd2 na1 na2)");
-        request.free.push_back(*parameter);
-    }
+    for (const std::string &list : freeNames)
+        for (std::string name : SplitList(list)) {
+            name.erase(0, name.find_first_not_of(' '));
+            name.erase(name.find_last_not_of(' ') + 1);
+            if (name.empty())
+                return UsageError("--free: '" + ShownInMessage(list) +
+                                  "' has an empty name; list the parameters separated by "
+                                  "commas (ed1,nd1)");
+            const auto parameter = physics::FitParameterFromName(name);
+            if (!parameter)
+                return UsageError("--free: unknown parameter '" + ShownInMessage(name) +
+                                  "' (ed1 ed2 ea1 ea2 nd1 nd2 na1 na2)");
+            request.free.push_back(*parameter);
+        }
     if (!hallFactorText.empty()) {
         try {
             request.hallFactor = StrToFloat(hallFactorText);
         } catch (const ConvertError &) {
             request.hallFactor = 0;
         }
-        if (!(request.hallFactor > 0))
-            return UsageError("--hall-factor must be a number above 0, not '" +
+        // Within the range of doubles: the model's densities are compared
+        // with r n_H, which must stay a number.
+        if (!(request.hallFactor > 0 && std::isfinite(static_cast<double>(request.hallFactor))))
+            return UsageError("--hall-factor must be a number above 0 and below 1.8e308, not '" +
                               ShownInMessage(hallFactorText) + "'");
     }
     if (!iterationsText.empty()) {
@@ -115,6 +170,15 @@ int FitCommand(const std::vector<std::string> &args) {
             return UsageError("--max-iterations must be a whole number from 1, not '" +
                               ShownInMessage(iterationsText) + "'");
         request.maxIterations = static_cast<int>(iterations);
+    }
+
+    std::size_t residualRows = kDefaultResidualRows;
+    if (!residualsText.empty()) {
+        const auto rows = ResidualRows(residualsText);
+        if (!rows)
+            return UsageError("--residuals must be all, none or a whole number of rows, not '" +
+                              ShownInMessage(residualsText) + "'");
+        residualRows = *rows;
     }
 
     request.data = physics::ReadHallDataFile(dataPath);
@@ -134,26 +198,13 @@ int FitCommand(const std::vector<std::string> &args) {
         Warn("the column '" + ShownInMessage(column) + "' of the data is not used");
 
     // The levels not given are empty; the free ones not given start from
-    // the data. The sweep of -o spans the data's temperatures.
+    // the data.
     BatchPlatform platform(false);
     StateRecord state;
     try {
         for (const EditBox edit : kLevelEdits)
             platform.SetEditText(edit, "0");
         ApplyFields(options, platform);
-        const auto [coldest, warmest] = std::minmax_element(
-            request.data.points.begin(), request.data.points.end(),
-            [](const auto &a, const auto &b) { return a.temperatureK < b.temperatureK; });
-        if (!options.fields.count(kEditTempStart))
-            platform.SetEditText(kEditTempStart,
-                                 FloatToStr(static_cast<double>(coldest->temperatureK)));
-        if (!options.fields.count(kEditTempEnd))
-            platform.SetEditText(kEditTempEnd,
-                                 FloatToStr(static_cast<double>(warmest->temperatureK)));
-        if (options.step.empty()) {
-            const long double span = warmest->temperatureK - coldest->temperatureK;
-            platform.comboIndex = StepIndexFor(span);
-        }
         state.Model = ModelOf(options);
         if (options.solver.empty()) state.Model.solver = SolverKind::Accurate;
     } catch (const OptionError &error) {
@@ -163,25 +214,30 @@ int FitCommand(const std::vector<std::string> &args) {
         return Fail(kExitBadInput, platform.lastMessage.value_or("the parameters were refused"));
     request.model = EngineModel(state, state.Model);
 
-    const physics::FitResult fit = physics::FitModel(request);
+    physics::FitResult fit;
+    {
+        FitProgressLine progress(isatty(STDERR_FILENO) == 1);
+        progress.Follow(request);
+        fit = physics::FitModel(request);
+    }
     const bool converged = fit.status == physics::FitStatus::Converged;
     if (json || converged) {
         const std::string text =
-            json ? FitJson(fit) : FitTable(fit, ModelSummary(state.Model), request.hallFactor);
+            json ? FitJson(fit)
+                 : FitTable(fit, ModelSummary(state.Model), request.hallFactor, residualRows);
         if (!WriteStdout(text)) return Fail(kExitWriteFailed, msg::kFileError);
     }
     if (!converged) return Fail(kExitNotConverged, fit.message);
 
-    if (!output.empty()) {
-        for (const auto &e : fit.estimates)
-            SetFitted(e.parameter, e.value, platform, state.Model);
-        Button1Click(state, platform);
-        if (state.DataState != 1)
-            return Fail(kExitBadInput,
-                        platform.lastMessage.value_or("the sweep of the fitted model failed"));
-        return WriteOutput(output, ResultFileBytes(state));
-    }
-    return kExitOk;
+    if (output.empty()) return kExitOk;
+    for (const auto &e : fit.estimates)
+        SetFitted(e.parameter, e.value, platform, state.Model);
+    const std::string range = SpanTheData(request.data, options, platform);
+    Button1Click(state, platform);
+    if (state.DataState != 1)
+        return Fail(kExitBadInput, "-o: the sweep of the fitted model" + range + ": " +
+                                       platform.lastMessage.value_or("it failed"));
+    return WriteOutput(output, ResultFileBytes(state));
 }
 
 } // namespace tessmar::cli

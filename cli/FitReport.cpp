@@ -51,9 +51,25 @@ nlohmann::ordered_json Number(long double value) {
     return static_cast<double>(value);
 }
 
+// "st", "nd", "rd" or "th" after a count: the 2nd, the 11th, the 23rd.
+const char *Ordinal(std::size_t n) {
+    if (n % 100 >= 11 && n % 100 <= 13) return "th";
+    switch (n % 10) {
+    case 1:
+        return "st";
+    case 2:
+        return "nd";
+    case 3:
+        return "rd";
+    default:
+        return "th";
+    }
+}
+
 } // namespace
 
-std::string FitTable(const FitResult &fit, const std::string &model, long double hallFactor) {
+std::string FitTable(const FitResult &fit, const std::string &model, long double hallFactor,
+                     std::size_t residualRows) {
     const auto &points = fit.residuals;
     long double coldest = points.front().temperatureK, warmest = coldest;
     for (const auto &p : points) {
@@ -105,13 +121,25 @@ std::string FitTable(const FitResult &fit, const std::string &model, long double
         }
     }
 
-    const std::string label = fit.errorsScaled ? "ln(model/measured)" : "ln(model/measured)/s";
-    t += "\nresiduals\n" + Right("T_K", 9) + Right("measured", 15) + Right("model", 15) + "  " +
-         label + "\n";
-    for (const auto &p : points)
-        t += Right(Printed("%.2f", static_cast<double>(p.temperatureK)), 9) +
-             Right(Significant(p.measuredCm3, 4), 15) + Right(Significant(p.modelCm3, 4), 15) +
-             Right(Printed("%+.4f", static_cast<double>(p.residual)), 2 + label.size()) + "\n";
+    if (residualRows > 0) {
+        // A long table is thinned evenly over the data, so that it still
+        // shows a trend with temperature; the JSON keeps every point.
+        const std::size_t stride =
+            residualRows >= points.size() ? 1 : (points.size() + residualRows - 1) / residualRows;
+        const std::string label = fit.errorsScaled ? "ln(model/measured)" : "ln(model/measured)/s";
+        t += "\nresiduals";
+        if (stride > 1)
+            t += " (every " + std::to_string(stride) + Ordinal(stride) + " of " +
+                 std::to_string(points.size()) + " points; --residuals all lists each)";
+        t += "\n" + Right("T_K", 9) + Right("measured", 15) + Right("model", 15) + "  " + label +
+             "\n";
+        for (std::size_t i = 0; i < points.size(); i += stride) {
+            const auto &p = points[i];
+            t += Right(Printed("%.2f", static_cast<double>(p.temperatureK)), 9) +
+                 Right(Significant(p.measuredCm3, 4), 15) + Right(Significant(p.modelCm3, 4), 15) +
+                 Right(Printed("%+.4f", static_cast<double>(p.residual)), 2 + label.size()) + "\n";
+        }
+    }
 
     if (!fit.warnings.empty()) {
         t += "\nwarnings\n";

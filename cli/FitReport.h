@@ -2,6 +2,7 @@
 // JSON for a script.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "ModelFit.h"
@@ -9,10 +10,13 @@
 namespace tessmar::cli {
 
 // The estimates with their standard errors and starts, chi2, the
-// correlations, the residual of each point and the warnings. `model` names
-// the calculation model in a line ("accurate · boltzmann · si").
+// correlations, the residuals and the warnings. `model` names the
+// calculation model in a line ("accurate · boltzmann · si"). At most
+// `residualRows` residuals are listed, spread evenly over the data (every
+// k-th point, the table saying so); 0 leaves the residuals out.
+inline constexpr std::size_t kAllResiduals = static_cast<std::size_t>(-1);
 std::string FitTable(const physics::FitResult &fit, const std::string &model,
-                     long double hallFactor);
+                     long double hallFactor, std::size_t residualRows = kAllResiduals);
 
 // {"parameters": {"ed1": {"value": …, "sigma": …}, …},
 //  "correlation": {"ed1": {"nd1": …, …}, …}, "chi2": …, "dof": …,

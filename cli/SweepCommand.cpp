@@ -30,6 +30,7 @@ std::optional<int> ParseCommand(CLI::App &command, const std::vector<std::string
         return UsageError(ShownInMessage(error.what()));
     }
     if (const auto left = LeftOver(command)) return UsageError(*left);
+    if (const auto empty = EmptyValue(command)) return UsageError(*empty);
     return std::nullopt;
 }
 

@@ -132,6 +132,17 @@ std::optional<std::string> LeftOver(const CLI::App &command) {
     return "unexpected argument " + ShownInMessage(first);
 }
 
+std::optional<std::string> EmptyValue(const CLI::App &command) {
+    for (const CLI::Option *option : command.get_options()) {
+        if (option->count() == 0 || option->get_expected_max() == 0) continue; // a flag
+        for (const std::string &value : option->results())
+            if (value.empty())
+                return "option " + ShownInMessage(option->get_name()) +
+                       " needs a value, not an empty text";
+    }
+    return std::nullopt;
+}
+
 std::string MissingValue(const CLI::ParseError &error) {
     const std::string what = error.what();
     const auto colon = what.find(':');

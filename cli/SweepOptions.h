@@ -48,6 +48,10 @@ ModelSettings ModelOf(const SweepOptions &options);
 // option --x" or "unexpected argument x"; nothing when none is left.
 std::optional<std::string> LeftOver(const CLI::App &command);
 
+// An option given with an empty text ("--columns ''") as the message for
+// it: an empty value is a mistake, not the default; nothing when none is.
+std::optional<std::string> EmptyValue(const CLI::App &command);
+
 // The message for an option given without its value.
 std::string MissingValue(const CLI::ParseError &error);
 

@@ -1,5 +1,6 @@
 // tessmar-cli: the sweep, the readout and the analyses of Tessmar from the
 // command line, for scripts and batch work.
+#include <csignal>
 #include <map>
 #include <new>
 #include <string>
@@ -50,6 +51,9 @@ const std::string kUsage =
     "  --hall-factor r        the data are Hall densities n_H = n / r (default 1)\n"
     "  --carriers n|p         the density of data without a header (default n)\n"
     "  --max-iterations N     of Levenberg-Marquardt (default 200)\n"
+    "  --residuals all|none|N the residual table: every point, none, or at most N\n"
+    "                         rows spread over the data (default: at most 1000);\n"
+    "                         --json always lists every point\n"
     "  --json                 the result as JSON\n"
     "\n"
     "Exit status: 0 done, 1 the output could not be written, 2 bad input,\n"
@@ -94,6 +98,10 @@ int Run(int argc, char **argv) {
 
 // No exception leaves the program: each ends in a message and an exit status.
 int main(int argc, char **argv) {
+    // At a file size limit a write to standard output fails with EFBIG and
+    // the command reports it, instead of the signal ending the process
+    // without a word (ulimit -f; tessmar-cli sweep > out.dat).
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!tessmar::ExtendedPrecisionInForce())
         return Fail(kExitSystemFailure, tessmar::msg::kNoExtendedPrecision);
     try {

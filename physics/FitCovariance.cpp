@@ -24,9 +24,9 @@ using Vector = std::unique_ptr<gsl_vector, VectorFree>;
 
 } // namespace
 
-FitCovariance CovarianceOf(const std::vector<std::vector<long double>> &jacobian) {
+FitCovariance CovarianceOf(const FitJacobian &jacobian) {
     const std::size_t rows = jacobian.size();
-    const std::size_t columns = rows ? jacobian[0].size() : 0;
+    const std::size_t columns = jacobian.columns();
     FitCovariance c{
         std::vector<std::vector<long double>>(columns, std::vector<long double>(columns, 0)),
         std::vector<bool>(columns, false)};

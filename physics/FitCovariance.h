@@ -15,6 +15,8 @@
 
 #include <vector>
 
+#include "FitJacobian.h"
+
 namespace tessmar::physics {
 
 inline constexpr long double kRankTolerance = 1e-10L;
@@ -26,7 +28,7 @@ struct FitCovariance {
 };
 
 // `jacobian` is J[i][j] with at least as many rows as columns.
-FitCovariance CovarianceOf(const std::vector<std::vector<long double>> &jacobian);
+FitCovariance CovarianceOf(const FitJacobian &jacobian);
 
 // C[j][k] / sqrt(C[j][j] C[k][k]); 1 on the diagonal; NaN where either
 // parameter is undetermined.

@@ -49,8 +49,9 @@ FitEvaluation FitResiduals::Evaluate(std::span<const long double> theta, bool wi
     const std::size_t n = PointCount();
     e.modelCm3.resize(n);
     e.residuals.resize(n);
-    if (withJacobian) e.jacobian.assign(n, std::vector<long double>(free_.size()));
+    if (withJacobian) e.jacobian = FitJacobian(n, free_.size());
     for (std::size_t i = 0; i < n; ++i) {
+        if (report_ && i > 0 && i % reportEvery_ == 0) report_(i, n);
         const Solution s = SolveAccurate(model, temperatures_[i], lastFermiJ_[i]);
         lastFermiJ_[i] = s.fermiJ;
         const bool electrons = carriers_ == Carriers::Electrons;
@@ -70,6 +71,7 @@ FitEvaluation FitResiduals::Evaluate(std::span<const long double> theta, bool wi
             e.jacobian[i][j] = logSlope * du / scale_[i];
         }
     }
+    if (report_) report_(n, n);
     return e;
 }
 

@@ -16,10 +16,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "FitJacobian.h"
 #include "FitParameters.h"
 #include "HallData.h"
 #include "Model.h"
@@ -27,9 +29,9 @@
 namespace tessmar::physics {
 
 struct FitEvaluation {
-    std::vector<long double> modelCm3;              // m_i
-    std::vector<long double> residuals;             // r_i
-    std::vector<std::vector<long double>> jacobian; // J[i][j]; empty unless asked for
+    std::vector<long double> modelCm3;  // m_i
+    std::vector<long double> residuals; // r_i
+    FitJacobian jacobian;               // J[i][j]; empty unless asked for
 };
 
 class FitResiduals {
@@ -56,6 +58,14 @@ class FitResiduals {
     // root of the previous evaluation.
     FitEvaluation Evaluate(std::span<const long double> theta, bool withJacobian);
 
+    // Called with the points done every `every` points of an evaluation and
+    // at its end.
+    void ReportPoints(std::function<void(std::size_t done, std::size_t points)> report,
+                      std::size_t every) {
+        report_ = std::move(report);
+        reportEvery_ = every;
+    }
+
   private:
     Model model_;
     std::vector<FitParameter> free_;
@@ -64,6 +74,8 @@ class FitResiduals {
     long double gapMeV_;
     std::vector<long double> temperatures_, measured_, logMeasured_, scale_;
     std::vector<std::optional<long double>> lastFermiJ_;
+    std::function<void(std::size_t, std::size_t)> report_;
+    std::size_t reportEvery_ = 0;
 };
 
 } // namespace tessmar::physics

@@ -41,7 +41,7 @@ std::string ShownShort(long double value) {
 
 void CheckRequest(const FitRequest &r) {
     if (r.free.empty()) throw FitError("choose at least one parameter to fit");
-    if (!(std::isfinite(r.hallFactor) && r.hallFactor > 0))
+    if (!(std::isfinite(static_cast<double>(r.hallFactor)) && r.hallFactor > 0))
         throw FitError("the Hall factor must be a number above 0, not " +
                        ShownNumber(r.hallFactor));
     if (r.maxIterations < 1) throw FitError("the fit needs at least one iteration");
@@ -238,6 +238,24 @@ void Report(FitResult &result, FitResiduals &residuals, const std::vector<long d
     result.warnings = Warnings(result, hasSigma);
 }
 
+// A search that ran to an overflow (a Hall factor or a point far beyond
+// any measurement) can stop with GSL's tests met and still hold estimates
+// beyond the doubles that every report and file writes: that is no result.
+// A standard error is infinite by design only for a parameter the data do
+// not determine, which Warnings() names.
+std::optional<std::string> NotFinite(const FitResult &result) {
+    const auto InDoubles = [](long double x) { return std::isfinite(static_cast<double>(x)); };
+    for (const FitEstimate &e : result.estimates)
+        if (!InDoubles(e.value) || std::isnan(e.sigma))
+            return "the fit ran out of the range of numbers: the estimate of " + e.name +
+                   " or its error is no finite number (a point or the Hall factor far beyond "
+                   "any measurement?)";
+    if (!InDoubles(result.chi2))
+        return "the fit ran out of the range of numbers: chi2 is not finite (a point or the "
+               "Hall factor far beyond any measurement?)";
+    return std::nullopt;
+}
+
 } // namespace
 
 FitResult FitModel(const FitRequest &request) {
@@ -251,6 +269,7 @@ FitResult FitModel(const FitRequest &request) {
                                                result.carriers, request.hallFactor);
     FitResiduals residuals(start.model, request.free, request.data, result.carriers,
                            request.hallFactor);
+    if (request.pointsProgress) residuals.ReportPoints(request.pointsProgress, kFitPointsPerReport);
     std::vector<long double> theta = residuals.CoordinatesOf(start.model);
     // The start itself must be solvable: a temperature the model refuses
     // (a band gap closed there) is the data's fault, said as such.
@@ -267,7 +286,7 @@ FitResult FitModel(const FitRequest &request) {
     fdf.params = &problem;
     gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
     parameters.trs = gsl_multifit_nlinear_trs_lm;
-    const std::unique_ptr<gsl_multifit_nlinear_workspace, WorkspaceFree> workspace(
+    std::unique_ptr<gsl_multifit_nlinear_workspace, WorkspaceFree> workspace(
         gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, k));
     const std::unique_ptr<gsl_vector, VectorFree> x0(gsl_vector_alloc(k));
     if (!workspace || !x0) throw std::bad_alloc();
@@ -321,7 +340,16 @@ FitResult FitModel(const FitRequest &request) {
     if (result.status == FitStatus::Converged) result.message.clear();
 
     theta = Coordinates(gsl_multifit_nlinear_position(w));
+    // The workspace holds several vectors and matrices of the data's length:
+    // gone before the report makes its own, so that they do not add up.
+    workspace.reset();
     Report(result, residuals, theta, start, request.data.hasSigma);
+    if (result.status == FitStatus::Converged) {
+        if (const auto why = NotFinite(result)) {
+            result.status = FitStatus::NotConverged;
+            result.message = *why;
+        }
+    }
     return result;
 }
 

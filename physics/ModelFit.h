@@ -42,6 +42,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,6 +63,7 @@ inline constexpr long double kFitCorrelationLimit = 0.99L;
 inline constexpr long double kFitEdgeFraction = 1e-3L;
 inline constexpr long double kFitChi2Probability = 1e-3L;
 inline constexpr long double kFitPoorDeviation = 0.3L;
+inline constexpr std::size_t kFitPointsPerReport = 4096;
 
 struct FitProgress {
     int iteration; // from 1
@@ -84,6 +86,10 @@ struct FitRequest {
     int maxIterations = kDefaultFitIterations;
     // After each iteration, on the fitting thread.
     std::function<void(const FitProgress &)> progress;
+    // Within each pass over the data, every kFitPointsPerReport points and
+    // at its end: the points done of the pass, and the points; on the
+    // fitting thread. A pass over a million points takes seconds.
+    std::function<void(std::size_t done, std::size_t points)> pointsProgress;
     // Set from any thread to stop the fit after the current iteration.
     const std::atomic<bool> *cancel = nullptr;
 };

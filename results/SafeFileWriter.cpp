@@ -18,9 +18,9 @@ namespace {
 // ---------------------------------------------------------------------------
 // Temporary files removed when a stop signal ends the process mid-save.
 
-// The signals by which a user stops a program (Ctrl+C, kill, a closed
-// terminal). Each ends the process unless the program handles it.
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The signals by which a user stops a program (Ctrl+C, Ctrl+\, kill, a
+// closed terminal). Each ends the process unless the program handles it.
+constexpr int kStopSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 // The temporary files of the saves in progress, read by the signal handler.
 // A handler may touch only lock-free atomics and plain memory, so each save

@@ -27,7 +27,7 @@ namespace tessmar {
 //
 // Faults during the write: a full disk or a file size limit (SIGXFSZ is
 // ignored while a save runs, so the write fails with EFBIG instead of the
-// signal ending the process) fail the save. SIGINT, SIGTERM and SIGHUP
+// signal ending the process) fail the save. SIGINT, SIGQUIT, SIGTERM and SIGHUP
 // during a save, where they would end the process, remove its temporary
 // file first and then end the process as they would have. A save killed
 // outright (SIGKILL, power cut) leaves the target as it was and its

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,12 +175,23 @@ TEST(Cli, ReadoutErrors) {
 
 // Where no thread can be started (a process limit reached), the sweep runs
 // on one thread and writes the same bytes. RLIMIT_NPROC does not bind root,
-// so the child becomes the user nobody first.
+// so the child becomes the user nobody first. The build tree may lie in a
+// folder only root may enter (a checkout in /root), so nobody runs a copy of
+// the tool in a folder of the test's own that everyone may enter.
 TEST(Cli, SweepWithoutThreadsGivesTheSameBytes) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the tool as another user";
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "LeakSanitizer needs a thread of its own at exit";
 #endif
+    TempDir dir;
+    const std::string tool = dir.File("tessmar-cli");
+    std::filesystem::copy_file(TESSMAR_CLI, tool);
+    std::filesystem::permissions(
+        dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                        std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                        std::filesystem::perms::others_exec);
+    ::chmod(tool.c_str(), 0755);
+    constexpr int kUnreachable = 97;
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
     const pid_t child = ::fork();
@@ -191,7 +204,8 @@ TEST(Cli, SweepWithoutThreadsGivesTheSameBytes) {
         if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 ||
             ::setrlimit(RLIMIT_NPROC, &one) != 0)
             ::_exit(99);
-        ::execl(TESSMAR_CLI, TESSMAR_CLI, "sweep", "--step", "1", static_cast<char *>(nullptr));
+        if (::access(tool.c_str(), X_OK) != 0) ::_exit(kUnreachable);
+        ::execl(tool.c_str(), tool.c_str(), "sweep", "--step", "1", static_cast<char *>(nullptr));
         ::_exit(98);
     }
     ::close(pipeFds[1]);
@@ -203,6 +217,9 @@ TEST(Cli, SweepWithoutThreadsGivesTheSameBytes) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) == kUnreachable)
+        GTEST_SKIP() << "the user nobody cannot reach the temporary folder " << dir.path()
+                     << " (set TMPDIR to a folder everyone may enter)";
     ASSERT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(out == RunCli("sweep --step 1").out);
 }

@@ -190,7 +190,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "tessmar-cli: 3 measured points for 3 free parameters: the fit needs at "
                     "least 4\n"},
         RefusedCase{"Hall factor 0", kFivePoints, "@ --free ed1,nd1 --hall-factor 0",
-                    "tessmar-cli: --hall-factor must be a number above 0, not '0'\n"},
+                    "tessmar-cli: --hall-factor must be a number above 0 and below 1.8e308, "
+                    "not '0'\n"},
+        RefusedCase{"Hall factor negative", kFivePoints, "@ --free nd1 --hall-factor -1",
+                    "tessmar-cli: --hall-factor must be a number above 0"},
+        RefusedCase{"Hall factor not a number", kFivePoints, "@ --free nd1 --hall-factor nan",
+                    "tessmar-cli: --hall-factor must be a number above 0"},
+        // Finite in extended precision, beyond the doubles the model compares.
+        RefusedCase{"Hall factor beyond the doubles", kFivePoints,
+                    "@ --free nd1 --hall-factor 1e4000",
+                    "tessmar-cli: --hall-factor must be a number above 0 and below 1.8e308, "
+                    "not '1e4000'\n"},
+        RefusedCase{"Hall factor empty", kFivePoints, "@ --free nd1 --hall-factor ''",
+                    "tessmar-cli: option --hall-factor needs a value, not an empty text\n"},
+        RefusedCase{"free list of a comma", kFivePoints, "@ --free , --material si",
+                    "tessmar-cli: --free: ',' has an empty name; list the parameters separated "
+                    "by commas (ed1,nd1)\n"},
+        RefusedCase{"free list with an empty name", kFivePoints, "@ --free ,nd1",
+                    "tessmar-cli: --free: ',nd1' has an empty name"},
+        RefusedCase{"free list empty", kFivePoints, "@ --free ''",
+                    "tessmar-cli: option --free needs a value, not an empty text\n"},
+        RefusedCase{"residuals of no form", kFivePoints, "@ --free nd1 --residuals some",
+                    "tessmar-cli: --residuals must be all, none or a whole number of rows, not "
+                    "'some'\n"},
         RefusedCase{"carriers against the header", kFivePoints, "@ --free ed1,nd1 --carriers p",
                     "tessmar-cli: --carriers p contradicts the data's header, which names "
                     "n_cm3\n"},

@@ -221,6 +221,9 @@ TEST_P(SaveEndedBySignal, LeavesTheOldFileWhole) {
         // As in a program started from a shell: the signal ends the process
         // (a test run under nohup would otherwise ignore SIGHUP).
         if (c.signal != SIGKILL) ::signal(c.signal, SIG_DFL);
+        // SIGQUIT ends the process with a core dump: none is wanted here.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
         WriteFileAtomically(path, [&](const WritePiece &write) {
             write("the first part of the new file\r\n");
             [[maybe_unused]] const ssize_t told = ::write(midSave[1], "w", 1);
@@ -253,8 +256,9 @@ TEST_P(SaveEndedBySignal, LeavesTheOldFileWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SaveEndedBySignal,
-                         ::testing::Values(StopCase{SIGINT, 0}, StopCase{SIGTERM, 0},
-                                           StopCase{SIGHUP, 0}, StopCase{SIGKILL, 1}),
+                         ::testing::Values(StopCase{SIGINT, 0}, StopCase{SIGQUIT, 0},
+                                           StopCase{SIGTERM, 0}, StopCase{SIGHUP, 0},
+                                           StopCase{SIGKILL, 1}),
                          [](const auto &instance) {
                              return std::string(sigabbrev_np(instance.param.signal));
                          });

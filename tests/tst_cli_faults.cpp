@@ -1,0 +1,160 @@
+// tessmar-cli under the inputs and limits a careless or hostile user gives
+// it: empty option values, a file size limit on standard output, a fit that
+// runs out of the range of numbers, and a fit of very many points.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+
+#include "CliRun.h"
+
+using tessmar::test::CliRun;
+using tessmar::test::RunCli;
+using tessmar::test::TempDir;
+using tessmar::test::WriteBytes;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// An empty value is a mistake of the command line (a variable not set in a
+// script), never the default.
+TEST(CliFaults, EmptyOptionValuesAreRefused) {
+    struct Case {
+        const char *arguments;
+        const char *option;
+    };
+    const Case cases[] = {
+        {"sweep --columns ''", "--columns"},       {"sweep --step ''", "--step"},
+        {"sweep --material ''", "--material"},     {"sweep --solver ''", "--solver"},
+        {"sweep --donor ''", "--donor"},           {"sweep -o ''", "-o"},
+        {"analyze --arrhenius ''", "--arrhenius"}, {"sweep --preset ''", "--preset"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, std::string("tessmar-cli: option ") + c.option +
+                               " needs a value, not an empty text\nTry 'tessmar-cli --help'.\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// Under a file size limit the write to standard output fails with EFBIG and
+// is reported, as a write to a file named with -o is; SIGXFSZ would end the
+// process without a word.
+TEST(CliFaults, StandardOutputBeyondAFileSizeLimitFailsWithAMessage) {
+    TempDir dir;
+    const std::string command = "ulimit -f 100; " + std::string(TESSMAR_CLI) +
+                                " sweep --step 0.05 > " + dir.File("out.dat") + " 2> " +
+                                dir.File("err");
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << "ended by a signal: " << (WIFSIGNALED(raw) ? WTERMSIG(raw) : 0);
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(tessmar::test::ReadBytes(dir.File("err")).rfind("tessmar-cli: ", 0), 0u);
+}
+
+// Data on a 45 meV donor at 1e16 cm^-3 in silicon.
+std::string SiliconData(int points, const char *extraRow = nullptr) {
+    std::string data = "T_K,n_cm3\n";
+    for (int i = 0; i < points; ++i) {
+        const double t = 40 + 460.0 * i / (points - 1);
+        // Roughly n = Nd / (1 + 2 Nd / Nc(T) e^(Ed/kT)): a plausible curve.
+        const double nc = 2.8e19 * std::pow(t / 300, 1.5);
+        const double n = 1e16 / (1 + 2 * 1e16 / nc * std::exp(45e-3 / (8.617e-5 * t)));
+        data += std::to_string(t) + "," + std::to_string(n) + "\n";
+    }
+    if (extraRow) data += extraRow;
+    return data;
+}
+
+// A fit whose estimates ran to infinity has not converged, whatever the
+// least squares' own tests say: exit 3 with the reason, "converged": false.
+TEST(CliFaults, AFitRunToInfinityHasNotConverged) {
+    TempDir dir;
+    struct Case {
+        const char *name;
+        std::string data;
+        const char *options;
+    };
+    const Case cases[] = {
+        {"a Hall factor of 1e300", "T_K,n_cm3\n30,1e12\n50,1e14\n80,1e15\n200,2e15\n300,2e15\n",
+         "--hall-factor 1e300"},
+        {"one point at 1e300 cm^-3", SiliconData(12, "600,1e300\n"), "--hall-factor 1e200"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dir.File("data.csv"), c.data);
+        const std::string fit =
+            "fit " + dir.File("data.csv") + " --free nd1 --material si " + c.options;
+        const CliRun text = RunCli(fit);
+        EXPECT_EQ(text.status, 3);
+        EXPECT_EQ(text.out, "");
+        EXPECT_NE(text.err.find("out of the range of numbers"), std::string::npos) << text.err;
+        const CliRun json = RunCli(fit + " --json");
+        EXPECT_EQ(json.status, 3);
+        EXPECT_EQ(Json::parse(json.out)["converged"], false);
+        const CliRun saved = RunCli(fit + " -o " + dir.File("fitted.dat"));
+        EXPECT_EQ(saved.status, 3);
+    }
+}
+
+// A point far beyond any temperature is the data's fault, said as such; the
+// fit without -o sweeps nothing and so never speaks of the sweep's points.
+TEST(CliFaults, ATemperatureBeyondAnyMeasurementIsNamed) {
+    TempDir dir;
+    WriteBytes(dir.File("data.csv"), SiliconData(12, "1e300,1e16\n"));
+    const std::string fit = "fit " + dir.File("data.csv") + " --free nd1 --material si";
+    const CliRun run = RunCli(fit);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.find("計算点数"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("1E300 K"), std::string::npos) << run.err;
+}
+
+// The residual table of many points is thinned evenly unless asked for in
+// full; the JSON always holds every point.
+TEST(CliFaults, ResidualTableOfManyPoints) {
+    TempDir dir;
+    constexpr int kPoints = 3000;
+    WriteBytes(dir.File("data.csv"), SiliconData(kPoints));
+    const std::string fit = "fit " + dir.File("data.csv") + " --free nd1 --material si";
+    const auto Rows = [](const std::string &out) {
+        const auto start = out.find("\nresiduals");
+        if (start == std::string::npos) return -1;
+        const auto header = out.find('\n', out.find('\n', start + 1) + 1);
+        const auto end = out.find("\n\n", header);
+        int rows = 0;
+        for (auto at = header; at < std::min(end, out.size()) && at != std::string::npos;
+             at = out.find('\n', at + 1))
+            ++rows;
+        return end == std::string::npos ? rows - 1 : rows;
+    };
+    struct Case {
+        const char *option;
+        int rows;
+        const char *note; // in the residuals' heading, or "" for none
+    };
+    const Case cases[] = {
+        {"", 1000, "(every 3rd of 3000 points; --residuals all lists each)"},
+        {"--residuals all", kPoints, ""},
+        {"--residuals 10", 10, "(every 300th of 3000 points"},
+        {"--residuals none", -1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.option);
+        const CliRun run = RunCli(fit + " " + c.option);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Rows(run.out), c.rows);
+        if (*c.note) {
+            EXPECT_NE(run.out.find(c.note), std::string::npos);
+        }
+    }
+    const CliRun json = RunCli(fit + " --residuals 10 --json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(Json::parse(json.out)["residuals"].size(), static_cast<std::size_t>(kPoints));
+}
+
+} // namespace
