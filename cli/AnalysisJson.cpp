@@ -1,6 +1,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "AnalysisNotes.h"
 #include "AnalysisReport.h"
 
 namespace tessmar::cli {
@@ -14,6 +15,21 @@ Json Kelvin(const physics::Crossing &crossing) {
     const auto at = crossing.At();
     if (!at) return nullptr;
     return std::round(static_cast<double>(*at) * kShownStepsPerKelvin) / kShownStepsPerKelvin;
+}
+
+// What a null temperature means, and whether a crossing rises or falls:
+// "crossed" (from below the mark to above it), "crossed_falling",
+// "above_throughout" or "below_throughout".
+Json Status(const physics::Crossing &crossing) {
+    switch (crossing.kind) {
+    case physics::CrossingKind::Crossed:
+        return crossing.rising ? "crossed" : "crossed_falling";
+    case physics::CrossingKind::AboveThroughout:
+        return "above_throughout";
+    case physics::CrossingKind::BelowThroughout:
+        return "below_throughout";
+    }
+    return nullptr;
 }
 
 Json Number(long double value) {
@@ -47,6 +63,8 @@ Json Arrhenius(const physics::ArrheniusResult &a) {
             out[key] = nullptr;
         out["mixed_regimes"] = both;
     }
+    out["depth_valid"] = DepthValid(a);
+    out["notes"] = ArrheniusNotes(a);
     return out;
 }
 
@@ -63,8 +81,12 @@ std::string AnalysisJson(const Analysis &analysis) {
              {"density_cm3", Number(level.level.densityCm3)},
              {"degeneracy", Number(level.degeneracy)},
              {"T50_K", Kelvin(level.half)},
-             {"T90_K", Kelvin(level.mostly)}});
-    Json out{{"levels", levels}, {"intrinsic_onset_K", Kelvin(r.intrinsicOnset)}};
+             {"T50_status", Status(level.half)},
+             {"T90_K", Kelvin(level.mostly)},
+             {"T90_status", Status(level.mostly)}});
+    Json out{{"levels", levels},
+             {"intrinsic_onset_K", Kelvin(r.intrinsicOnset)},
+             {"intrinsic_onset_status", Status(r.intrinsicOnset)}};
     if (analysis.arrhenius) out["arrhenius"] = Arrhenius(*analysis.arrhenius);
     return out.dump(2) + '\n';
 }

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
+#include "AnalysisNotes.h"
 #include "AnalysisReport.h"
 #include "NumberText.h"
 
@@ -39,24 +42,54 @@ std::string Kelvin(const Crossing &crossing, const physics::Regimes &regimes) {
     return "";
 }
 
-std::string Padded(const std::string &text, std::size_t width, bool left = false) {
-    if (text.size() >= width) return text;
-    const std::string fill(width - text.size(), ' ');
-    return left ? text + fill : fill + text;
+// The table's columns: the first left-aligned, the others right-aligned,
+// each at least as wide as the layout asks and one character wider than its
+// widest cell, so that two cells never touch whatever the numbers.
+struct Column {
+    std::string heading;
+    std::size_t width;
+};
+
+std::string Table(std::vector<Column> columns, const std::vector<std::vector<std::string>> &rows) {
+    for (Column &column : columns)
+        column.width = std::max(column.width, column.heading.size() + 1);
+    for (const std::vector<std::string> &row : rows)
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            columns[c].width = std::max(columns[c].width, row[c].size() + 1);
+    const auto line = [&](const auto &cellOf) {
+        std::string text;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const std::string &cell = cellOf(c);
+            const std::string fill(columns[c].width - cell.size(), ' ');
+            text += c == 0 ? cell + fill : fill + cell;
+        }
+        return text + '\n';
+    };
+    std::string out =
+        line([&](std::size_t c) -> const std::string & { return columns[c].heading; });
+    for (const std::vector<std::string> &row : rows)
+        out += line([&](std::size_t c) -> const std::string & { return row[c]; });
+    return out;
 }
 
 std::string RegimeTable(const physics::Regimes &r) {
     std::string out = "Regimes from " + Fixed(r.fromK, 2) + " K to " + Fixed(r.toK, 2) +
                       " K (accurate solver, to 0.01 K)\n\n";
-    out += Padded("level", 12, true) + Padded("depth meV", 11) + Padded("density cm^-3", 15) +
-           Padded("g", 6) + Padded("50 % ionised", 14) + Padded("90 % ionised", 14) + '\n';
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(r.levels.size());
     for (const physics::LevelRegime &level : r.levels) {
         const bool donor = level.level.kind == physics::LevelKind::Donor;
-        out += Padded((donor ? "donor " : "acceptor ") + std::to_string(level.number), 12, true) +
-               Padded(General(level.level.depthMeV), 11) +
-               Padded(General(level.level.densityCm3), 15) + Padded(General(level.degeneracy), 6) +
-               Padded(Kelvin(level.half, r), 14) + Padded(Kelvin(level.mostly, r), 14) + '\n';
+        rows.push_back({(donor ? "donor " : "acceptor ") + std::to_string(level.number),
+                        General(level.level.depthMeV), General(level.level.densityCm3),
+                        General(level.degeneracy), Kelvin(level.half, r), Kelvin(level.mostly, r)});
     }
+    out += Table({{"level", 12},
+                  {"depth meV", 11},
+                  {"density cm^-3", 15},
+                  {"g", 6},
+                  {"50 % ionised", 14},
+                  {"90 % ionised", 14}},
+                 rows);
     if (r.levels.empty()) out += "(no level with a density)\n";
     for (const physics::LevelRegime &level : r.levels)
         if (!level.half.rising || !level.mostly.rising) {
@@ -86,15 +119,10 @@ std::string ArrheniusText(const physics::ArrheniusResult &a) {
                       General(a.toK) + " K, " + std::to_string(a.points) + " points\n";
     out += "  slope energy of ln " + carrier + ": " + Fixed(a.raw.energyMeV, 3) + " +- " +
            Sigma(a.raw.sigmaMeV) + " meV\n";
-    if (a.regime == physics::FreezeOutRegime::Mixed)
-        out += "  the range mixes regimes: " + carrier + " passes the compensating density (" +
-               General(a.compensatingCm3) + " cm^-3) within it; both corrections follow\n";
     for (const physics::ArrheniusLine &line : a.fits)
         out += Correction(line, carrier);
-    if (a.beyondFreezeOut)
-        out += "  note: " + carrier +
-               " exceeds half the net doping within the range: the crystal is leaving "
-               "freeze-out, and the slope no longer gives the level's depth\n";
+    for (const std::string &note : ArrheniusNotes(a))
+        out += "  note: " + note + '\n';
     return out;
 }
 

@@ -1,6 +1,7 @@
 // tessmar-cli analyze: the regimes of a sweep (or of a saved run) and, on
 // request, the Arrhenius fit over a temperature range of its points.
 #include <cmath>
+#include <unistd.h>
 
 #include "AnalysisReport.h"
 #include "BatchPlatform.h"
@@ -40,6 +41,22 @@ std::optional<Range> ParseRange(const std::string &text) {
     }
 }
 
+// The regimes with the sweep's progress bar on standard error when it is a
+// terminal: with many levels they take a while.
+physics::Regimes RegimesWithProgress(const physics::Model &model, double fromK, double toK) {
+    constexpr int kSteps = 1000;
+    BatchPlatform platform(isatty(STDERR_FILENO) == 1);
+    platform.SetProgressMax(kSteps);
+    platform.ShowProgress();
+    struct Hide {
+        BatchPlatform &platform;
+        ~Hide() { platform.HideProgress(); }
+    } hide{platform};
+    return physics::FindRegimes(model, fromK, toK, [&](std::size_t done, std::size_t total) {
+        platform.SetProgressPosition(static_cast<int>(done * kSteps / total));
+    });
+}
+
 } // namespace
 
 int AnalyzeCommand(const std::vector<std::string> &args) {
@@ -76,7 +93,7 @@ int AnalyzeCommand(const std::vector<std::string> &args) {
     if (!(fromK > 0))
         for (const ResultPoint &point : state.Results)
             if (point.T > 0 && (!(fromK > 0) || point.T < fromK)) fromK = point.T;
-    Analysis analysis{physics::FindRegimes(model, fromK, state.TempEnd), std::nullopt};
+    Analysis analysis{RegimesWithProgress(model, fromK, state.TempEnd), std::nullopt};
     if (range)
         analysis.arrhenius =
             physics::FitArrhenius(model, CarrierSamples(state.Results), range->fromK, range->toK);

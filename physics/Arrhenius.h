@@ -16,8 +16,9 @@
 // The regime is read off the points in the range: uncompensated where the
 // majority density is at least kDominanceFactor times the compensating
 // density at every point (or there is none), compensated where it is at
-// most 1/kDominanceFactor of it at every point; otherwise the range mixes
-// the two and both fits are given.
+// most 1/kDominanceFactor of it at every point; otherwise, where the density
+// comes within a factor kDominanceFactor of the compensating density
+// somewhere in the range, the range mixes the two and both fits are given.
 //
 // Least squares over N points, x_i = 1/T_i, y_i = ln(n_i) - a ln(T_i):
 //   slope s = Sxy / Sxx, intercept c = mean(y) - s mean(x),
@@ -44,9 +45,16 @@ inline constexpr std::size_t kMinArrheniusPoints = 3;
 // temperatures carry the rounding of repeated subtraction (9.99999999990932
 // for 10 K).
 inline constexpr long double kRangeSlackK = 1e-6L;
-// Beyond this fraction of the net doping the majority carriers are leaving
-// freeze-out, and the slope no longer gives the level's depth.
-inline constexpr long double kFreezeOutLimit = 0.5L;
+// Beyond this fraction r of the net doping the majority carriers are
+// leaving freeze-out, and the slope no longer gives the level's depth. The
+// freeze-out laws leave out the factor (1 - r)^(1/2) (uncompensated) or
+// (1 - r) (compensated) of the exact law n (n + Na) / (Nd - Na - n) =
+// (Nc / g) exp(-Ed / kT); its slope against 1/T lowers the depth by about
+// r / (2 (1 - r)) or r / (1 - r) of it where n has reached r: 6 % or 11 % at
+// r = 0.1, some 12 % already for a 45 meV donor fitted while n rises to 0.41
+// of its density. Over a range that ends at 0.1 the depth is within a few
+// per cent.
+inline constexpr long double kFreezeOutLimit = 0.1L;
 
 struct CarrierSample {
     long double temperatureK;
@@ -70,6 +78,9 @@ struct ArrheniusResult {
     std::size_t points; // in the range
     Carrier carrier;
     long double compensatingCm3; // sum Na for electrons, sum Nd for holes
+    long double netDopingCm3;    // |sum Nd - sum Na|
+    long double lowestCm3;       // the majority density's least value in the range
+    long double highestCm3;      // and its greatest
     FreezeOutRegime regime;
     ArrheniusLine raw;               // a = 0
     std::vector<ArrheniusLine> fits; // the corrected: one, or a = 3/4 then a = 3/2 when mixed

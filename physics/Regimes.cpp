@@ -4,9 +4,11 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <map>
 
 #include "AccurateSolver.h"
 #include "AnalysisError.h"
+#include "FermiLevelInterval.h"
 #include "PhysicsErrors.h"
 #include "PointDetails.h"
 
@@ -22,18 +24,43 @@ std::vector<long double> ScanTemperatures(long double fromK, long double toK) {
     return temperatures;
 }
 
-// The lowest temperature of the scan at which `values` passes `mark`,
-// narrowed with `valueAt` between the two scan temperatures around it.
+// Whether `value` lies clear of `mark`, beyond `rounding`, and on which side.
+enum class Side { Below, AtMark, Above };
+
+Side SideOf(long double value, long double mark, long double rounding) {
+    if (value > mark + rounding) return Side::Above;
+    if (value < mark - rounding) return Side::Below;
+    return Side::AtMark;
+}
+
+// The lowest temperature of the scan at which `values` passes `mark`. The
+// side it starts on is that of the first value clear of the mark by more
+// than `rounding`, and it passes where a value lies clear on the other
+// side: a quantity that only wanders about the mark within its rounding
+// (a donor held at exactly half by acceptors of half its density, its
+// fraction 0.5 + n/Nd with n/Nd some 1e-21) crosses nowhere. The crossing
+// is then narrowed with `aboveAt(j, T)` (at or above the mark at T, for T
+// between scan temperatures j - 1 and j) in the last scan interval before it
+// where the values leave the starting side.
 Crossing FirstCrossing(const std::vector<long double> &temperatures,
                        const std::vector<long double> &values, long double mark,
-                       const std::function<long double(std::size_t, long double)> &valueAt) {
-    const bool startsAbove = values[0] >= mark;
-    for (std::size_t j = 1; j < values.size(); ++j) {
-        if ((values[j] >= mark) == startsAbove) continue;
-        long double low = temperatures[j - 1], high = temperatures[j];
+                       long double rounding,
+                       const std::function<bool(std::size_t, long double)> &aboveAt) {
+    std::size_t j = 0;
+    while (j < values.size() && SideOf(values[j], mark, rounding) == Side::AtMark)
+        ++j;
+    // Within rounding of the mark over the whole range: the side of the first.
+    const bool startsAbove = j < values.size() ? values[j] > mark : values[0] >= mark;
+    const Side other = startsAbove ? Side::Below : Side::Above;
+    for (; j < values.size(); ++j) {
+        if (SideOf(values[j], mark, rounding) != other) continue;
+        std::size_t k = j;
+        while ((values[k - 1] >= mark) != startsAbove)
+            --k;
+        long double low = temperatures[k - 1], high = temperatures[k];
         while (high - low > kRegimeResolutionK) {
             const long double middle = (low + high) / 2;
-            if ((valueAt(j - 1, middle) >= mark) == startsAbove)
+            if (aboveAt(k, middle) == startsAbove)
                 low = middle;
             else
                 high = middle;
@@ -41,6 +68,22 @@ Crossing FirstCrossing(const std::vector<long double> &temperatures,
         return {CrossingKind::Crossed, (low + high) / 2, !startsAbove};
     }
     return {startsAbove ? CrossingKind::AboveThroughout : CrossingKind::BelowThroughout, 0, true};
+}
+
+// The occupancy of one level at a Fermi level (Level.h), both parts formed
+// directly as the charge balance forms them: with q = g exp(+-(EF - E)/kT)
+// and t = min(q, 1/q) the larger part is 1 / (1 + t), the smaller t / (1 + t).
+LevelOccupancy OccupancyAt(const Level &level, long double degeneracy, const Material &material,
+                           const BandConditions &band, long double fermiJ) {
+    const long double energyJ = LevelEnergyJ(level, material, band);
+    const long double x =
+        (level.kind == LevelKind::Donor ? fermiJ - energyJ : energyJ - fermiJ) / band.kTJ;
+    const long double q = degeneracy * std::exp(x);
+    const bool mostlyIonised = q <= 1;
+    const long double t = mostlyIonised ? q : std::exp(-x) / degeneracy;
+    const long double larger = 1 / (1 + t);
+    const long double smaller = t * larger;
+    return mostlyIonised ? LevelOccupancy{larger, smaller} : LevelOccupancy{smaller, larger};
 }
 
 } // namespace
@@ -56,7 +99,8 @@ long double NetDonorDensity(const Model &model) {
     return DensityOfKind(model, LevelKind::Donor) - DensityOfKind(model, LevelKind::Acceptor);
 }
 
-Regimes FindRegimes(const Model &model, long double fromK, long double toK) {
+Regimes FindRegimes(const Model &model, long double fromK, long double toK,
+                    const RegimeProgress &progress) {
     if (!(std::isfinite(fromK) && std::isfinite(toK) && fromK > 0 && fromK <= toK))
         throw AnalysisError("the temperature range " + ShownNumber(fromK) + " K to " +
                             ShownNumber(toK) + " K must lie above 0 K and run upwards");
@@ -67,7 +111,10 @@ Regimes FindRegimes(const Model &model, long double fromK, long double toK) {
     std::vector<long double> temperatures;
     std::vector<Solution> scan;
     std::exception_ptr coldError;
-    for (const long double t : ScanTemperatures(fromK, toK)) {
+    const std::vector<long double> scanned = ScanTemperatures(fromK, toK);
+    const std::size_t shownLevels = LevelsWithDensity(model).size();
+    for (std::size_t step = 0; const long double t : scanned) {
+        if (progress) progress(++step, scanned.size() + shownLevels);
         if (!(BandGapJ(model.material, t) > 0) && !scan.empty()) break;
         std::optional<long double> start;
         if (scan.size() >= 2)
@@ -76,6 +123,9 @@ Regimes FindRegimes(const Model &model, long double fromK, long double toK) {
             start = scan.back().fermiJ;
         try {
             scan.push_back(SolveAccurate(model, t, start));
+            // Only EF is kept: the occupancies of many levels at every
+            // temperature of the scan would take more memory than they save.
+            scan.back().levels = {};
             temperatures.push_back(t);
         } catch (const ModelError &) {
             if (!scan.empty()) throw;
@@ -87,34 +137,67 @@ Regimes FindRegimes(const Model &model, long double fromK, long double toK) {
     toK = temperatures.back();
 
     Regimes regimes{fromK, toK, {}, std::fabs(NetDonorDensity(model)), {}, std::nullopt};
-    for (const std::size_t i : LevelsWithDensity(model)) {
+    // The Fermi level across a scan interval, solved finely once and shared
+    // by every level that crosses a mark there: the cost of the crossings
+    // grows with the levels as one solve does, not as one solve per level.
+    std::map<std::size_t, FermiLevelInterval> intervals;
+    const auto fermiAt = [&](std::size_t j, long double t) {
+        auto found = intervals.find(j);
+        if (found == intervals.end())
+            found = intervals.try_emplace(j, model, scan[j - 1], scan[j], kRegimeResolutionK).first;
+        return found->second.FermiJ(t);
+    };
+    const std::vector<std::size_t> shown = LevelsWithDensity(model);
+    regimes.levels.reserve(shown.size());
+    // NumberInKind for every level in one pass.
+    std::vector<int> numbers(model.levels.size());
+    int donors = 0, acceptors = 0;
+    for (std::size_t i = 0; i < model.levels.size(); ++i)
+        numbers[i] = model.levels[i].kind == LevelKind::Donor ? ++donors : ++acceptors;
+    std::vector<long double> fractions(scan.size());
+    for (std::size_t done = 0; const std::size_t i : shown) {
         const Level &level = model.levels[i];
-        std::vector<long double> fractions;
-        fractions.reserve(scan.size());
-        for (const Solution &s : scan)
-            fractions.push_back(s.levels[i].ionised);
-        const auto fractionAt = [&](std::size_t below, long double t) {
-            return SolveAccurate(model, t, scan[below].fermiJ).levels[i].ionised;
+        const long double g = DegeneracyOf(level, model.material);
+        for (std::size_t s = 0; s < scan.size(); ++s)
+            fractions[s] =
+                OccupancyAt(level, g, model.material, scan[s].band, scan[s].fermiJ).ionised;
+        // Half ionised where the ionised part reaches the neutral one, both
+        // formed without a difference from 1.
+        const auto halfAt = [&](std::size_t j, long double t) {
+            const LevelOccupancy o = OccupancyAt(level, g, model.material,
+                                                 ConditionsAt(model.material, t), fermiAt(j, t));
+            return o.ionised >= o.neutral;
+        };
+        const auto mostlyAt = [&](std::size_t j, long double t) {
+            return OccupancyAt(level, g, model.material, ConditionsAt(model.material, t),
+                               fermiAt(j, t))
+                       .ionised >= kMostlyIonised;
         };
         regimes.levels.push_back(
-            {i, NumberInKind(model.levels, i), level, DegeneracyOf(level, model.material),
-             FirstCrossing(temperatures, fractions, kHalfIonised, fractionAt),
-             FirstCrossing(temperatures, fractions, kMostlyIonised, fractionAt)});
+            {i, numbers[i], level, g,
+             FirstCrossing(temperatures, fractions, kHalfIonised, kFractionRounding, halfAt),
+             FirstCrossing(temperatures, fractions, kMostlyIonised, kFractionRounding, mostlyAt)});
+        if (progress) progress(scanned.size() + ++done, scanned.size() + shown.size());
     }
 
     if (regimes.netDopingCm3 == 0) {
         regimes.intrinsicOnset = {CrossingKind::AboveThroughout, 0, true};
     } else {
-        const auto intrinsicAt = [&](std::size_t, long double t) {
+        const auto intrinsicAt = [&](long double t) {
             return IntrinsicOrZero(model, ConditionsAt(model.material, t)).densityCm3;
         };
         std::vector<long double> intrinsic;
         intrinsic.reserve(temperatures.size());
         for (const long double t : temperatures)
-            intrinsic.push_back(intrinsicAt(0, t));
-        regimes.intrinsicOnset =
-            FirstCrossing(temperatures, intrinsic, regimes.netDopingCm3, intrinsicAt);
+            intrinsic.push_back(intrinsicAt(t));
+        regimes.intrinsicOnset = FirstCrossing(
+            temperatures, intrinsic, regimes.netDopingCm3, 0,
+            [&](std::size_t, long double t) { return intrinsicAt(t) >= regimes.netDopingCm3; });
     }
+
+    regimes.solves = scan.size();
+    for (const auto &[j, interval] : intervals)
+        regimes.solves += static_cast<std::size_t>(interval.Solves());
 
     const LevelKind majority = NetDonorDensity(model) >= 0 ? LevelKind::Donor : LevelKind::Acceptor;
     std::optional<long double> saturation;

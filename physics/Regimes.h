@@ -22,15 +22,26 @@
 //
 // Method: the range is scanned on a grid of temperatures in the ratio
 // kRegimeScanRatio (from the lower end, the upper end always included), one
-// accurate solve per temperature started from the previous roots; the first
-// interval in which a quantity passes its mark is then halved, each middle
-// solved afresh, until it is kRegimeResolutionK wide, and its middle is the
-// crossing: within kRegimeResolutionK / 2 (0.0005 K) of the root of the
-// solver's balance, well inside the 0.01 K the results are shown to.
+// accurate solve per temperature started from the previous roots. A
+// quantity passes its mark at the first scan temperature where it lies
+// clear of the mark on the other side from where it started, by more than
+// its rounding (kFractionRounding for a fraction): a fraction that merely
+// wanders about the mark within rounding crosses nowhere. The interval in
+// which it leaves its starting side is then halved until it is
+// kRegimeResolutionK wide, and its middle is the crossing: within
+// kRegimeResolutionK / 2 (0.0005 K) of the root of the solver's balance,
+// well inside the 0.01 K the results are shown to. For the levels the
+// halving reads EF off a table of the interval solved once for all the
+// levels that cross there (FermiLevelInterval.h, within 1e-9 kT of the
+// solver's), so that the work grows with the number of levels L as one
+// solve does (the scan: some 850 solves of cost L for 10-700 K), not as L
+// solves of cost L. The 50 % mark is decided by comparing the ionised part
+// with the neutral one, each formed without a difference from 1.
 // Two crossings closer than one grid step (0.5 %) may be missed together.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,6 +56,12 @@ inline constexpr long double kRegimeResolutionK = 0.001L;
 // The marks of the ionised fraction.
 inline constexpr long double kHalfIonised = 0.5L;
 inline constexpr long double kMostlyIonised = 0.9L;
+// How far a fraction must lie from a mark to count as on one side of it:
+// the spacing of doubles at 1 (2^-52), as the fractions are stored and
+// shown. The solver leaves EF within 2^-64 kT, which moves a fraction by
+// less than 2^-66, and the occupancy's own rounding is a few 2^-64; a
+// crossing moves a fraction by far more than 2^-52 within 0.001 K.
+inline constexpr long double kFractionRounding = 0x1p-52L;
 
 enum class CrossingKind {
     Crossed,         // at temperatureK
@@ -77,13 +94,19 @@ struct Regimes {
     long double netDopingCm3;        // |sum Nd - sum Na|
     Crossing intrinsicOnset;         // n_i(T) = net doping
     std::optional<long double> saturationFromK;
+    std::size_t solves = 0; // the accurate solves the search took, scan included
 };
 
 // Throws AnalysisError for a range that is not finite, not above 0 K or
 // with fromK > toK; what SolveAccurate throws where no temperature of the
 // range can be solved (an unsound level or material, a gap closed
 // throughout) or one fails within the solvable range.
-Regimes FindRegimes(const Model &model, long double fromK, long double toK);
+// Told (done, total) as the work goes on: the scan's temperatures, then the
+// levels' crossings.
+using RegimeProgress = std::function<void(std::size_t done, std::size_t total)>;
+
+Regimes FindRegimes(const Model &model, long double fromK, long double toK,
+                    const RegimeProgress &progress = {});
 
 // sum Nd - sum Na over the levels, cm^-3.
 long double NetDonorDensity(const Model &model);

@@ -47,16 +47,18 @@ std::vector<std::string> Keys(const nlohmann::ordered_json &object) {
            << "computed " << computed << ", expected " << expected << ", allowed " << allowed;
 }
 
-// The default donor over 12-25 K at the default step: the keys of the issue
-// in its order, the level's regimes as the issue gives them, and the
+// The default donor over 12-25 K at the default step: the keys in their
+// order, the level's regimes as the README gives them, and the
 // uncompensated correction giving back the 39 meV depth.
 TEST(CliAnalyze, JsonShapeOfTheDefaultDonor) {
     const auto json = Json("analyze --arrhenius 12:25 --json");
-    EXPECT_EQ(Keys(json), (std::vector<std::string>{"levels", "intrinsic_onset_K", "arrhenius"}));
+    EXPECT_EQ(Keys(json), (std::vector<std::string>{"levels", "intrinsic_onset_K",
+                                                    "intrinsic_onset_status", "arrhenius"}));
     ASSERT_EQ(json["levels"].size(), 1u) << "levels without a density are left out";
     const auto &level = json["levels"][0];
-    EXPECT_EQ(Keys(level), (std::vector<std::string>{"kind", "index", "energy_meV", "density_cm3",
-                                                     "degeneracy", "T50_K", "T90_K"}));
+    EXPECT_EQ(Keys(level),
+              (std::vector<std::string>{"kind", "index", "energy_meV", "density_cm3", "degeneracy",
+                                        "T50_K", "T50_status", "T90_K", "T90_status"}));
     EXPECT_EQ(level["kind"], "donor");
     EXPECT_EQ(level["index"], 1);
     EXPECT_EQ(level["energy_meV"], 39.0);
@@ -70,13 +72,15 @@ TEST(CliAnalyze, JsonShapeOfTheDefaultDonor) {
     EXPECT_EQ(Keys(fit),
               (std::vector<std::string>{"from_K", "to_K", "points", "carrier", "slope_energy_meV",
                                         "prefactor_exponent", "corrected_energy_meV", "sigma_meV",
-                                        "level_depth_meV"}));
+                                        "level_depth_meV", "depth_valid", "notes"}));
     EXPECT_EQ(fit["from_K"], 12.0);
     EXPECT_EQ(fit["to_K"], 25.0);
     EXPECT_EQ(fit["points"], 131) << "12 K and 25 K included, whatever the rounding of the steps";
     EXPECT_EQ(fit["carrier"], "n");
     EXPECT_EQ(fit["prefactor_exponent"], 0.75);
     EXPECT_TRUE(Within(fit["level_depth_meV"], 39, kDepthToleranceMeV));
+    EXPECT_EQ(fit["depth_valid"], true);
+    EXPECT_TRUE(fit["notes"].empty());
     EXPECT_TRUE(Within(fit["corrected_energy_meV"].get<double>() * 2,
                        fit["level_depth_meV"].get<double>(), kRoundingMeV));
     std::printf("default donor: T50 %.2f K, T90 %.2f K, onset %.2f K; slope %.4f meV, corrected "

@@ -8,6 +8,7 @@
 #include "AccurateSolver.h"
 #include "AnalysisError.h"
 #include "Arrhenius.h"
+#include "Material.h"
 #include "PhysicsChecks.h"
 
 using namespace tessmar::physics;
@@ -104,6 +105,27 @@ TEST(Arrhenius, MixedRangeGivesBothAndSaturationIsFlagged) {
 
     const Model donor = Crystal(1e16, 0);
     EXPECT_TRUE(FitArrhenius(donor, Sweep(donor, 1000, 2000), 100, 200).beyondFreezeOut);
+}
+
+// The freeze-out note comes once n passes 0.1 of the net doping: silicon's
+// 45 meV donor at 1e16 over 50-80 K (n up to 0.41 of it) gives a depth some
+// 12 % low and is flagged; over 50-60 K too (n up to 0.15 of it, 4 % low);
+// over 30-40 K (n below 0.03 of it) the depth holds and it is not.
+TEST(Arrhenius, LeavingFreezeOutIsFlaggedBeforeTheDepthGoesWrong) {
+    Model siP;
+    siP.material = *FindBuiltinMaterial("si");
+    siP.levels = {{LevelKind::Donor, 45, 1e16, std::nullopt}};
+    for (const auto &[from, to, flagged] :
+         {std::tuple{50, 80, true}, std::tuple{50, 60, true}, std::tuple{30, 40, false}}) {
+        SCOPED_TRACE(std::to_string(from) + "-" + std::to_string(to) + " K");
+        const ArrheniusResult r = FitArrhenius(siP, Sweep(siP, from * 10, to * 10), from, to);
+        std::printf("%d-%d K: n up to %.3Lg of Nd, depth %.3Lf meV\n", from, to,
+                    r.highestCm3 / r.netDopingCm3, LevelDepthMeV(r.fits[0]));
+        EXPECT_EQ(r.beyondFreezeOut, flagged);
+        if (!flagged) {
+            EXPECT_TRUE(WithinAbsolute(LevelDepthMeV(r.fits[0]), 45, 2 * kDepthToleranceMeV));
+        }
+    }
 }
 
 // Four points on y = c + s x + e, x = 1/T, with x symmetric about its mean

@@ -7,6 +7,7 @@
 
 #include "AccurateSolver.h"
 #include "AnalysisError.h"
+#include "Material.h"
 #include "PhysicsChecks.h"
 #include "PointDetails.h"
 #include "Regimes.h"
@@ -249,6 +250,70 @@ TEST(Regimes, RangeNarrowedToWhatTheEngineSolves) {
     ASSERT_EQ(hot.levels[0].mostly.kind, CrossingKind::Crossed);
     EXPECT_FALSE(hot.levels[0].mostly.rising);
     EXPECT_EQ(hot.saturationFromK, hot.fromK);
+}
+
+// Acceptors at exactly half the donors hold the donor at 0.5 + n/Nd, with
+// n/Nd some 1e-21 at 10 K: within rounding of the mark, but above it at
+// every temperature. It must not cross where the rounding happens to fall,
+// wherever the range starts.
+TEST(Regimes, ExactlyHalfCompensatedDonorStaysAboveHalf) {
+    Model model;
+    model.material = *FindBuiltinMaterial("si");
+    model.levels = {{LevelKind::Donor, 45, 1e15, std::nullopt},
+                    {LevelKind::Acceptor, 45, 5e14, std::nullopt}};
+    for (const long double from : {5.0L, 10.0L, 10.15L}) {
+        SCOPED_TRACE("from " + Show(from));
+        const Regimes regimes = FindRegimes(model, from, 700);
+        EXPECT_EQ(regimes.levels[0].half.kind, CrossingKind::AboveThroughout)
+            << Show(regimes.levels[0].half.temperatureK);
+        EXPECT_EQ(regimes.levels[0].mostly.kind, CrossingKind::Crossed);
+    }
+}
+
+// Many levels, each crossing its marks at its own temperatures (depths
+// spread over 20-80 meV beside the default donor): every crossing is still
+// a root to 0.01 K of the solver's own fraction, and the levels share the
+// solves of the scan intervals they cross in: 200 more levels over the same
+// depths add some 500 solves, where halving each of their 400 crossings
+// alone would add more than 400 x 6 (the narrowest scan interval, 0.05 K at
+// 10 K, takes 6 halvings to 0.001 K). The solves are bounded by a few per
+// scan interval whatever the number of levels. Progress is told up to its
+// total.
+Model SpreadDonors(int count) {
+    Model model;
+    for (int i = 0; i < count; ++i)
+        model.levels.push_back({LevelKind::Donor, 20 + 60.0L * i / count, 1e12, std::nullopt});
+    model.levels.push_back({LevelKind::Donor, 39, 1e16, std::nullopt});
+    return model;
+}
+
+TEST(Regimes, ManyLevelsShareTheirSolves) {
+    const Model model = SpreadDonors(200);
+    std::size_t told = 0, total = 0;
+    const Regimes many = FindRegimes(model, 10, 700, [&](std::size_t done, std::size_t all) {
+        EXPECT_GE(done, told);
+        told = done;
+        total = all;
+    });
+    EXPECT_EQ(told, total);
+    ASSERT_EQ(many.levels.size(), 201u);
+    for (std::size_t k = 0; k < many.levels.size(); k += 20) {
+        const LevelRegime &level = many.levels[k];
+        SCOPED_TRACE("donor " + std::to_string(level.number));
+        for (const auto &[crossing, mark] :
+             {std::pair{level.half, kHalfIonised}, std::pair{level.mostly, kMostlyIonised}}) {
+            ASSERT_EQ(crossing.kind, CrossingKind::Crossed);
+            const auto fraction = [&](long double t) {
+                return SolveAccurate(model, t).levels[level.index].ionised;
+            };
+            EXPECT_LT(fraction(crossing.temperatureK - kRegimeCheckK), mark);
+            EXPECT_GE(fraction(crossing.temperatureK + kRegimeCheckK), mark);
+        }
+    }
+
+    const Regimes twice = FindRegimes(SpreadDonors(400), 10, 700);
+    std::printf("201 levels: %zu solves, 401 levels: %zu\n", many.solves, twice.solves);
+    EXPECT_LT(twice.solves, many.solves + 1000);
 }
 
 TEST(Regimes, RefusesARangeThatIsNotOne) {
