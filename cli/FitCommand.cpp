@@ -154,7 +154,11 @@ int FitCommand(const std::vector<std::string> &args) {
             const long double span = warmest->temperatureK - coldest->temperatureK;
             platform.comboIndex = StepIndexFor(span);
         }
-        state.Model = ModelOf(options);
+        // The model is solved at the data's temperatures and, for -o, over
+        // the sweep's: a level must lie in the gap at the coldest of them.
+        const auto sweepColdest = ColdestTemperature(platform);
+        state.Model = ModelOf(
+            options, std::min(coldest->temperatureK, sweepColdest.value_or(coldest->temperatureK)));
         if (options.solver.empty()) state.Model.solver = SolverKind::Accurate;
     } catch (const OptionError &error) {
         return UsageError(error.message);

@@ -27,6 +27,7 @@
 // the material back exactly.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,14 @@ namespace tessmar::physics {
 // states, constant or degeneracy that is not positive, a negative beta.
 Material ReadMaterialJson(std::string_view text, const std::string &origin);
 
-// The same, from a file; a file that cannot be read is a MaterialFileError.
+// A material is a few hundred bytes; a file larger than this is refused
+// before it is read.
+inline constexpr std::size_t kMaxMaterialFileBytes = std::size_t{1} << 20;
+
+// The same, from a file. A MaterialFileError also for a file that cannot be
+// read, is no regular file (a FIFO, a device), is empty or is larger than
+// kMaxMaterialFileBytes. A name must hold no control characters and at most
+// kShownCharacters characters.
 Material ReadMaterialFile(const std::string &path);
 
 // A built-in by name ("classic", "si", "ge", "gaas", "4h-sic"), otherwise
