@@ -159,8 +159,8 @@ TEST_F(MaterialOnDisk, MessagesQuoteTheFileHarmlessly) {
         {"name of a megabyte", withName(std::string(900000, 'x')), "at most 100 characters"},
         {"escape in a key", "{\"na\x1b[31mme\": 1}", "parse error"},
         {"huge unknown key", "{\"" + std::string(900000, 'k') + "\": 1}", "unknown key"},
-        {"huge token at a syntax error", "{\"name\": " + std::string(900000, 't') + "}",
-         "syntax error"},
+        {"huge string at a syntax error", "{\"name\": \"" + std::string(900000, 't') + "\x01\"}",
+         "parse error"},
         {"raw escape in a string", "{\"name\": \"a\x1b[2Jb\"}", "parse error"},
     };
     for (const auto &c : cases) {
