@@ -205,7 +205,17 @@ int FitCommand(const std::vector<std::string> &args) {
         for (const EditBox edit : kLevelEdits)
             platform.SetEditText(edit, "0");
         ApplyFields(options, platform);
-        state.Model = ModelOf(options);
+        // The model is solved at the data's temperatures and, for -o, over
+        // the sweep's: a level must lie in the gap at the coldest of them.
+        // The sweep of -o starts at the data's coldest unless --start says.
+        long double coldest =
+            std::min_element(
+                request.data.points.begin(), request.data.points.end(),
+                [](const auto &a, const auto &b) { return a.temperatureK < b.temperatureK; })
+                ->temperatureK;
+        if (!output.empty() && options.fields.count(kEditTempStart))
+            coldest = std::min(coldest, ColdestTemperature(platform).value_or(coldest));
+        state.Model = ModelOf(options, coldest);
         if (options.solver.empty()) state.Model.solver = SolverKind::Accurate;
     } catch (const OptionError &error) {
         return UsageError(error.message);

@@ -38,7 +38,7 @@ std::optional<int> SweepFromOptions(const SweepOptions &options, StateRecord &st
     BatchPlatform platform(isatty(STDERR_FILENO) == 1);
     try {
         ApplyFields(options, platform);
-        state.Model = ModelOf(options);
+        state.Model = ModelOf(options, ColdestTemperature(platform));
     } catch (const OptionError &error) {
         return UsageError(error.message);
     }

@@ -2,6 +2,7 @@
 
 #include "FloatErrors.h"
 #include "MaterialFile.h"
+#include "ModelTrailer.h"
 #include "NumberText.h"
 #include "ParameterTexts.h"
 #include "PresetHandlers.h"
@@ -30,9 +31,11 @@ constexpr FieldOption kFieldOptions[] = {
     {"--end", kEditTempEnd, "end temperature, K"},
 };
 
-// "MEV:CM3[:G]" as a level of the given kind.
+// "MEV:CM3[:G]" as a level of the given kind, checked as every level is
+// (Level.h) for the material and the coldest temperature of the run.
 physics::Level ParseLevel(physics::LevelKind kind, const std::string &option,
-                          const std::string &text) {
+                          const std::string &text, const physics::Material &material,
+                          std::optional<long double> coldestK) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (std::size_t colon; (colon = text.find(':', start)) != std::string::npos; start = colon + 1)
@@ -43,6 +46,8 @@ physics::Level ParseLevel(physics::LevelKind kind, const std::string &option,
                           "'"};
     physics::Level level{kind, StrToFloat(parts[0]), StrToFloat(parts[1]), std::nullopt};
     if (parts.size() == 3) level.degeneracy = StrToFloat(parts[2]);
+    if (const auto problem = physics::LevelProblem(level, material, coldestK))
+        throw OptionError{option + " " + ShownInMessage(text) + ": " + *problem};
     return level;
 }
 
@@ -103,7 +108,7 @@ void ApplyFields(const SweepOptions &options, BatchPlatform &platform) {
         platform.SetEditText(edit, text);
 }
 
-ModelSettings ModelOf(const SweepOptions &options) {
+ModelSettings ModelOf(const SweepOptions &options, std::optional<long double> coldestK) {
     ModelSettings settings;
     if (!options.solver.empty()) {
         const auto solver = SolverFromName(options.solver);
@@ -117,11 +122,29 @@ ModelSettings ModelOf(const SweepOptions &options) {
     }
     if (!options.material.empty()) settings.material = physics::LoadMaterial(options.material);
     for (const std::string &text : options.donors)
-        settings.extraLevels.push_back(ParseLevel(physics::LevelKind::Donor, "--donor", text));
-    for (const std::string &text : options.acceptors)
         settings.extraLevels.push_back(
-            ParseLevel(physics::LevelKind::Acceptor, "--acceptor", text));
+            ParseLevel(physics::LevelKind::Donor, "--donor", text, settings.material, coldestK));
+    for (const std::string &text : options.acceptors)
+        settings.extraLevels.push_back(ParseLevel(physics::LevelKind::Acceptor, "--acceptor", text,
+                                                  settings.material, coldestK));
+    // The model goes after the rows of the result file: one the reader
+    // would refuse is refused now, before the sweep.
+    try {
+        FormatModelTrailer(settings);
+    } catch (const Error &error) {
+        throw OptionError{error.what()};
+    }
     return settings;
+}
+
+std::optional<long double> ColdestTemperature(BatchPlatform &platform) {
+    try {
+        const long double start = StrToFloat(platform.EditText(kEditTempStart));
+        const long double end = StrToFloat(platform.EditText(kEditTempEnd));
+        if (start > 0 && end > 0) return std::min(start, end);
+    } catch (const ConvertError &) {
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> LeftOver(const CLI::App &command) {

@@ -41,8 +41,15 @@ struct OptionError {
 void ApplyFields(const SweepOptions &options, BatchPlatform &platform);
 
 // The calculation model the options name. Throws OptionError for an unknown
-// name; a material file that cannot be used raises its own error.
-ModelSettings ModelOf(const SweepOptions &options);
+// name, a level that is no sound level of the material (checked against the
+// gap at coldestK when given: LevelProblem in Level.h) and a model too large
+// for the result file; a material file that cannot be used raises its own
+// error.
+ModelSettings ModelOf(const SweepOptions &options, std::optional<long double> coldestK);
+
+// The coldest temperature of the sweep the fields describe; nothing when
+// they hold no temperatures above 0 (the sweep refuses them itself).
+std::optional<long double> ColdestTemperature(BatchPlatform &platform);
 
 // The first argument CLI11 left over, as the message for it: "unknown
 // option --x" or "unexpected argument x"; nothing when none is left.

@@ -1,5 +1,9 @@
 #include "FileHandlers.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "InverseTemperature.h"
 #include "LoadedPoints.h"
 #include "MessageBoxes.h"
@@ -33,6 +37,19 @@ void Redraw(const StateRecord &s, Platform &platform) {
     }
 }
 
+// The span of the rows' temperatures, the ones above 0 K; nothing without any.
+std::optional<RowTemperatures> TemperaturesOf(const ResultSeries &rows) {
+    std::optional<RowTemperatures> span;
+    for (const ResultPoint &point : rows) {
+        const long double T = point.T;
+        if (!(T > 0 && T <= std::numeric_limits<double>::max())) continue;
+        if (!span) span = RowTemperatures{T, T};
+        span->coldestK = std::min(span->coldestK, T);
+        span->warmestK = std::max(span->warmestK, T);
+    }
+    return span;
+}
+
 } // namespace
 
 void Save1Click(StateRecord &s, Platform &platform) {
@@ -42,7 +59,14 @@ void Save1Click(StateRecord &s, Platform &platform) {
     }
     const auto path = platform.RunSaveDialog();
     if (!path) return;
-    if (!WriteFileAtomically(*path, ResultFileBytes(s))) ShowFileError(platform, msg::kFileError);
+    std::string bytes;
+    try {
+        bytes = ResultFileBytes(s);
+    } catch (const FileRefusedError &error) {
+        ShowFileError(platform, error.what()); // a model too large to be read back
+        return;
+    }
+    if (!WriteFileAtomically(*path, bytes)) ShowFileError(platform, msg::kFileError);
 }
 
 std::string ResultFileBytes(const StateRecord &s) {
@@ -54,7 +78,7 @@ void LoadResultFile(StateRecord &s, Platform &platform, const std::string &path)
     ModelSettings model;
     try {
         contents = ReadResultFile(path, s);
-        model = ParseModelTrailer(contents.trailer);
+        model = ParseModelTrailer(contents.trailer, TemperaturesOf(contents.rows));
     } catch (const FileRefusedError &error) {
         ShowFileError(platform, error.what());
         return;

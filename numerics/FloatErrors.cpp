@@ -40,12 +40,19 @@ std::string ShownInMessage(std::string_view text) {
     while (i < text.size() && characters < kShownCharacters) {
         const std::size_t length = Utf8Length(text, i);
         const auto lead = static_cast<unsigned char>(text[i]);
-        if (length == 0 || lead < 0x20 || lead == 0x7f) {
+        // A C1 control (U+0080 to U+009F) is obeyed by some terminals as an
+        // escape sequence, as a C0 control is: both bytes are shown.
+        const bool c1 =
+            length == 2 && lead == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0;
+        if (length == 0 || lead < 0x20 || lead == 0x7f || c1) {
             // A control byte or a byte that is no text: shown as \xNN.
-            shown += "\\x";
-            shown += kHex[lead >> 4];
-            shown += kHex[lead & 0xf];
-            i += 1;
+            for (std::size_t k = 0; k < (c1 ? 2u : 1u); ++k) {
+                const auto byte = static_cast<unsigned char>(text[i + k]);
+                shown += "\\x";
+                shown += kHex[byte >> 4];
+                shown += kHex[byte & 0xf];
+            }
+            i += c1 ? 2 : 1;
         } else {
             shown.append(text.substr(i, length));
             i += length;

@@ -41,5 +41,9 @@ inline constexpr const char *kUnknownSettingFormat =
 inline constexpr const char *kBadSettingFormat = "ファイルの設定 '%s' が読めません: %s";
 inline constexpr const char *kFileTooLargeLead = "ファイルが大きすぎます。結果ファイルは最大 ";
 inline constexpr const char *kFileTooLargeTail = " バイトです。";
+// "The file's settings lines are too large: they hold at most N bytes."
+inline constexpr const char *kSettingsTooLargeLead =
+    "ファイルの設定行が大きすぎます。設定行は最大 ";
+inline constexpr const char *kSettingsTooLargeTail = " バイトです。";
 
 } // namespace tessmar::msg

@@ -9,7 +9,7 @@ namespace tessmar::physics {
 
 GapClosedError::GapClosedError(const std::string &material, long double temperatureK,
                                long double gapEv)
-    : ModelError("the band gap of material '" + material + "' is closed at " +
+    : ModelError("the band gap of material '" + ShownInMessage(material) + "' is closed at " +
                  ShownNumber(temperatureK) + " K (Eg = " + ShownNumber(gapEv) +
                  " eV): there is no Fermi level to find there"),
       temperatureK_(temperatureK), gapEv_(gapEv) {}

@@ -42,16 +42,9 @@ ChargeTerms::ChargeTerms(const Model &model, const BandConditions &band)
     const std::span<Term> terms = Terms();
     for (std::size_t i = 0; i < model.levels.size(); ++i) {
         const Level &level = model.levels[i];
+        if (const auto problem = LevelProblem(level, model.material, std::nullopt))
+            throw ModelError(LevelName(model.levels, i) + ": " + *problem);
         const long double g = DegeneracyOf(level, model.material);
-        if (!(std::isfinite(level.densityCm3) && level.densityCm3 >= 0))
-            throw ModelError(LevelName(model.levels, i) +
-                             ": the density must be 0 cm^-3 or more, not " +
-                             ShownNumber(level.densityCm3));
-        if (!std::isfinite(level.depthMeV))
-            throw ModelError(LevelName(model.levels, i) + ": the depth must be a finite number");
-        if (!(std::isfinite(g) && g > 0))
-            throw ModelError(LevelName(model.levels, i) +
-                             ": the degeneracy must be a positive number, not " + ShownNumber(g));
         terms[i] = {level.kind == LevelKind::Donor,
                     level.densityCm3,
                     g,

@@ -1,15 +1,12 @@
 #include "HallData.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "NumberText.h"
 #include "PhysicsErrors.h"
+#include "RegularFile.h"
 
 namespace tessmar::physics {
 
@@ -175,12 +172,27 @@ HallPoint ReadRow(const std::vector<std::string_view> &fields, const Layout &lay
     return point;
 }
 
+// The end of the line that starts at pos, and where the next one starts:
+// LF, CR LF and a lone CR (the line end of old Mac programs, which some
+// instruments still write) all end a line.
+struct LineEnd {
+    std::size_t end;
+    std::size_t next;
+};
+LineEnd LineEndFrom(std::string_view text, std::size_t pos) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+    if (end == text.size()) return {end, end};
+    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') return {end, end + 2};
+    return {end, end + 1};
+}
+
 // NUL and the other control bytes but tab, CR and LF: the file is no text.
 void RequireText(std::string_view text) {
     int line = 1;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') ++line;
+        if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++line;
         if (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') {
             char shown[8];
             std::snprintf(shown, sizeof shown, "0x%02X", byte);
@@ -209,11 +221,9 @@ HallData ParseHallData(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         ++line;
-        const std::size_t end = std::min(text.find('\n', pos), text.size());
-        std::string_view row = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
-        row = Trimmed(row);
+        const LineEnd lineEnd = LineEndFrom(text, pos);
+        std::string_view row = Trimmed(text.substr(pos, lineEnd.end - pos));
+        pos = lineEnd.next;
         if (row.empty() || row.front() == '#') continue;
 
         const std::vector<std::string_view> fields = Fields(row);
@@ -231,26 +241,28 @@ HallData ParseHallData(std::string_view text) {
 
 HallData ReadHallDataFile(const std::string &path) {
     const std::string shown = "data file '" + ShownInMessage(path) + "'";
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    // Only a regular file is read, its size checked before a byte is: a
+    // FIFO would block for ever and /dev/zero never end.
+    const RegularFileText file = ReadRegularFile(path, kMaxHallDataBytes);
+    switch (file.fault) {
+    case FileFault::None:
+        break;
+    case FileFault::CannotOpen:
+    case FileFault::ReadFailed:
+        throw HallDataError(0, std::string("cannot be read (") + std::strerror(file.error) + ")",
+                            shown);
+    case FileFault::Folder:
         throw HallDataError(0, "this is a folder, not a file of measured data", shown);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw HallDataError(0, std::string("cannot be read (") + std::strerror(errno) + ")", shown);
-    // Read in pieces up to one byte past the limit: a huge file is refused
-    // without being held.
-    std::string text;
-    char piece[1 << 16];
-    while (text.size() <= kMaxHallDataBytes && in.read(piece, sizeof piece).gcount() > 0)
-        text.append(piece, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) throw HallDataError(0, "cannot be read", shown);
-    if (text.size() > kMaxHallDataBytes)
+    case FileFault::NotRegular:
+        throw HallDataError(0, "not a regular file (a pipe or a device is not read)", shown);
+    case FileFault::TooLarge:
         throw HallDataError(0,
                             "larger than " + std::to_string(kMaxHallDataBytes >> 20) +
                                 " MiB, too large for a file of measured data",
                             shown);
+    }
     try {
-        return ParseHallData(text);
+        return ParseHallData(file.text);
     } catch (const HallDataError &e) {
         throw HallDataError(e.line(), e.message(), shown);
     }

@@ -1,7 +1,7 @@
 // Measured free-carrier densities against temperature: the data of a
 // temperature-dependent Hall measurement, to which a model is fitted.
 //
-// Two layouts, lines ending in LF or CR LF, lines starting with '#' (after
+// Two layouts, lines ending in LF, CR LF or CR alone, lines starting with '#' (after
 // any blanks) and blank lines skipped, a UTF-8 byte-order mark ignored:
 //
 //   CSV with a header naming the columns, in any order:
@@ -27,7 +27,8 @@
 // columns than the first; a header without T_K or without exactly one of
 // n_cm3 and p_cm3, a column named twice; no data rows at all; bytes that are
 // no text (NUL or another control byte than tab, CR, LF); a file larger than
-// kMaxHallDataBytes.
+// kMaxHallDataBytes (checked before it is read), and anything but a regular
+// file (a FIFO, a device), which is not opened for reading.
 #pragma once
 
 #include <cstddef>

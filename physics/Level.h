@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace tessmar::physics {
 
@@ -35,6 +36,23 @@ long double DegeneracyOf(const Level &level, const Material &material);
 
 // The depth in J: depthMeV x (J per eV of the material) x 0.001, extended.
 long double DepthJ(const Level &level, const Material &material);
+
+// The first thing wrong with a level, in words that name the value but not
+// the level (the caller says which: an option, a line of a file, a fit
+// parameter); nothing when it is sound. One rule for the command line, the
+// lines of a result file, the start of a fit and the engine:
+//   the depth finite, and with `coldestK` given from 0 up to the band gap
+//   at that temperature (the widest gap of a sweep whose gap narrows as it
+//   warms): a level below its own band edge or across the gap is no level
+//   of this material;
+//   the density from 0 to the largest double, the degeneracy (its own or
+//   the material's) above 0 and at most the largest double: the values are
+//   read in extended precision but stored, written and solved for as
+//   doubles would hold them, and 1e999 would be infinite there.
+// The engine passes no temperature: the classic program's own fields may
+// lie anywhere, as they always could.
+std::optional<std::string> LevelProblem(const Level &level, const Material &material,
+                                        std::optional<long double> coldestK);
 
 // Number of levels[index] within its kind, from 1.
 int NumberInKind(std::span<const Level> levels, std::size_t index);

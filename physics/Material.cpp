@@ -46,6 +46,12 @@ long double BandGapJ(const Material &material, long double temperatureK) {
     return material.gap0J - material.gapAlphaJPerK * T * T / (T + material.gapBetaK);
 }
 
+std::optional<long double> GapClosingTemperatureK(const Material &m) {
+    if (!(m.gapAlphaJPerK > 0)) return std::nullopt;
+    const long double a = m.gapAlphaJPerK, e = m.gap0J;
+    return (e + std::sqrt(e * e + 4 * a * e * m.gapBetaK)) / (2 * a);
+}
+
 EffectiveDensities EffectiveDensitiesAt(const Material &material, long double temperatureK) {
     return std::visit(StatesFromMasses{material, temperatureK}, material.states);
 }
@@ -55,8 +61,8 @@ std::optional<std::string> MaterialProblem(const Material &m) {
     const auto notPositive = [&](const char *what,
                                  long double value) -> std::optional<std::string> {
         if (Positive(value)) return std::nullopt;
-        return "material '" + m.name + "': " + what + " must be a positive number, not " +
-               ShownNumber(value);
+        return "material '" + ShownInMessage(m.name) + "': " + what +
+               " must be a positive number, not " + ShownNumber(value);
     };
     for (const auto &[what, value] : {std::pair{"the energy unit (J per eV)", m.electronVoltJ},
                                       {"the Boltzmann constant", m.boltzmannJPerK},
@@ -67,10 +73,11 @@ std::optional<std::string> MaterialProblem(const Material &m) {
                                       {"the acceptor degeneracy", m.acceptorDegeneracy}})
         if (auto problem = notPositive(what, value)) return problem;
     if (!std::isfinite(m.gapAlphaJPerK))
-        return "material '" + m.name + "': the band-gap alpha must be a finite number";
+        return "material '" + ShownInMessage(m.name) +
+               "': the band-gap alpha must be a finite number";
     if (!(std::isfinite(m.gapBetaK) && m.gapBetaK >= 0))
-        return "material '" + m.name + "': the band-gap beta must be 0 K or more, not " +
-               ShownNumber(m.gapBetaK);
+        return "material '" + ShownInMessage(m.name) +
+               "': the band-gap beta must be 0 K or more, not " + ShownNumber(m.gapBetaK);
     if (const auto *masses = std::get_if<EffectiveMasses>(&m.states)) {
         for (const auto &[what, value] : {std::pair{"the electron mass", masses->electronKg},
                                           {"the hole mass", masses->holeKg},

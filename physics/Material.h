@@ -73,6 +73,11 @@ struct Material {
 // reaches 0 near 3,000 K); the solvers refuse such temperatures.
 long double BandGapJ(const Material &material, long double temperatureK);
 
+// The temperature at which Eg(T) reaches 0: the positive root of
+// alpha T^2 - Eg0 T - Eg0 beta = 0. Nothing when the gap never closes
+// (alpha not above 0).
+std::optional<long double> GapClosingTemperatureK(const Material &material);
+
 struct EffectiveDensities {
     long double conductionCm3; // Nc
     long double valenceCm3;    // Nv

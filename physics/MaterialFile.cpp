@@ -5,14 +5,14 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "NumberText.h"
 #include "PhysicsErrors.h"
+#include "RegularFile.h"
 
 namespace tessmar::physics {
 
@@ -56,7 +56,8 @@ class TopLevelReader final : public nlohmann::json_sax<Json> {
         try {
             return Put({JsonValue::Kind::Number, StrToFloat(text), {}});
         } catch (const ConvertError &) {
-            return Fail("key \"" + key_ + "\": the number " + text + " is out of range");
+            return Fail("key \"" + ShownInMessage(key_) + "\": the number " + ShownInMessage(text) +
+                        " is out of range");
         }
     }
     bool string(string_t &value) override { return Put({JsonValue::Kind::String, 0, value}); }
@@ -70,17 +71,28 @@ class TopLevelReader final : public nlohmann::json_sax<Json> {
     bool end_array() override { return Close(); }
     bool key(string_t &name) override {
         if (depth_ != 1) return true;
-        if (values.count(name)) return Fail("key \"" + name + "\" is given twice");
+        if (values.count(name)) return Fail("key \"" + ShownInMessage(name) + "\" is given twice");
         key_ = name;
         return true;
     }
     bool parse_error(std::size_t, const std::string &,
                      const nlohmann::detail::exception &e) override {
-        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: ...;
+        // last read: '...'; expected ...": the text last read may be a line
+        // of megabytes, and is quoted as every input is.
         std::string what = e.what();
         const auto close = what.find("] ");
         if (what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
             what.erase(0, close + 2);
+        constexpr std::string_view kLastRead = "; last read: '";
+        if (const auto from = what.find(kLastRead); from != std::string::npos) {
+            const std::size_t start = from + kLastRead.size();
+            auto end = what.find("'; expected ", start);
+            if (end == std::string::npos) end = what.rfind('\'');
+            if (end != std::string::npos && end >= start)
+                what.replace(start, end - start,
+                             ShownInMessage(std::string_view(what).substr(start, end - start)));
+        }
         return Fail(what);
     }
 
@@ -140,7 +152,7 @@ class Keys {
         : values_(values), origin_(origin) {}
 
     [[noreturn]] void Fail(const std::string &message) const {
-        throw MaterialFileError("material file '" + origin_ + "': " + message);
+        throw MaterialFileError("material file '" + ShownInMessage(origin_) + "': " + message);
     }
 
     bool Has(std::string_view key) const { return values_.count(key) != 0; }
@@ -195,6 +207,28 @@ class Keys {
     const std::string &origin_;
 };
 
+// C0 controls, DEL and the C1 controls (U+0080 to U+009F, C2 80 to C2 9F in
+// UTF-8), which some terminals obey as escape sequences.
+bool HasControlCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7f) return true;
+        if (byte == 0xc2 && i + 1 < text.size() &&
+            static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9f)
+            return true;
+    }
+    return false;
+}
+
+// Characters of a UTF-8 text (the parser has checked that it is UTF-8).
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xc0) != 0x80) ++count;
+    return count;
+}
+
 std::string NumberText(long double value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -210,16 +244,24 @@ std::string StringText(const std::string &value) {
 Material ReadMaterialJson(std::string_view text, const std::string &origin) {
     TopLevelReader reader;
     if (!Json::sax_parse(text, &reader) || !reader.error.empty())
-        throw MaterialFileError("material file '" + origin + "': " +
+        throw MaterialFileError("material file '" + ShownInMessage(origin) + "': " +
                                 (reader.error.empty() ? "not a JSON object" : reader.error));
     const Keys keys(reader.values, origin);
     for (const auto &[key, value] : reader.values)
         if (std::find(kKnownKeys.begin(), kKnownKeys.end(), key) == kKnownKeys.end())
-            keys.Fail("unknown key \"" + key + "\"");
+            keys.Fail("unknown key \"" + ShownInMessage(key) + "\"");
 
     Material m;
     m.name = keys.String("name");
     if (m.name.empty()) keys.Fail("key \"name\" must not be empty");
+    // The name is shown wherever the model is (reports, the window's
+    // title): a control character there would reach the terminal.
+    if (HasControlCharacter(m.name))
+        keys.Fail("key \"name\" must not hold control characters: \"" + ShownInMessage(m.name) +
+                  "\"");
+    if (CharacterCount(m.name) > kShownCharacters)
+        keys.Fail("key \"name\" must be at most " + std::to_string(kShownCharacters) +
+                  " characters long");
     if (keys.Has("source")) m.source = keys.String("source");
     m.electronVoltJ = keys.NumberOr("electron_volt_J", Range::Positive, kCodataElectronVolt);
     m.boltzmannJPerK = keys.NumberOr("boltzmann_J_per_K", Range::Positive, kCodataBoltzmann);
@@ -256,25 +298,52 @@ Material ReadMaterialJson(std::string_view text, const std::string &origin) {
     return m;
 }
 
+namespace {
+
+// The message for a file that cannot be used as a material file; nothing
+// when its text can be parsed.
+std::optional<std::string> FileProblem(const RegularFileText &file) {
+    switch (file.fault) {
+    case FileFault::None:
+        break;
+    case FileFault::CannotOpen:
+    case FileFault::ReadFailed:
+        return std::string("cannot be read (") + std::strerror(file.error) + ")";
+    case FileFault::Folder:
+        return "is a folder, not a material file";
+    case FileFault::NotRegular:
+        return "is not a regular file (a pipe or a device is not read)";
+    case FileFault::TooLarge:
+        return "is larger than " + std::to_string(kMaxMaterialFileBytes >> 20) +
+               " MiB, too large for a material file";
+    }
+    if (file.text.find_first_not_of(" \t\r\n") == std::string::npos) return "is empty";
+    return std::nullopt;
+}
+
+} // namespace
+
 Material ReadMaterialFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf()))
-        throw MaterialFileError("material file '" + path + "' cannot be read");
-    return ReadMaterialJson(text.str(), path);
+    const RegularFileText file = ReadRegularFile(path, kMaxMaterialFileBytes);
+    if (const auto problem = FileProblem(file))
+        throw MaterialFileError("material file '" + ShownInMessage(path) + "' " + *problem);
+    return ReadMaterialJson(file.text, path);
 }
 
 Material LoadMaterial(const std::string &nameOrPath) {
     if (const Material *builtin = FindBuiltinMaterial(nameOrPath)) return *builtin;
-    std::ifstream probe(nameOrPath, std::ios::binary);
-    if (!probe) {
+    const RegularFileText file = ReadRegularFile(nameOrPath, kMaxMaterialFileBytes);
+    if (file.fault == FileFault::CannotOpen) {
         std::string names;
         for (const Material &material : BuiltinMaterials())
             names += (names.empty() ? "" : ", ") + material.name;
-        throw MaterialFileError("unknown material '" + nameOrPath + "': neither a built-in (" +
-                                names + ") nor a readable material file");
+        throw MaterialFileError("unknown material '" + ShownInMessage(nameOrPath) +
+                                "': neither a built-in (" + names +
+                                ") nor a readable material file");
     }
-    return ReadMaterialFile(nameOrPath);
+    if (const auto problem = FileProblem(file))
+        throw MaterialFileError("material file '" + ShownInMessage(nameOrPath) + "' " + *problem);
+    return ReadMaterialJson(file.text, nameOrPath);
 }
 
 std::string WriteMaterialJson(const Material &m, JsonLayout layout) {

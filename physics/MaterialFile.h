@@ -27,6 +27,7 @@
 // the material back exactly.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,19 @@ namespace tessmar::physics {
 // Throws MaterialFileError naming `origin` and the key at fault, or the line
 // and column of a syntax error: a missing key, a key given twice or in two
 // units, an unknown key, a value of the wrong type, a mass, density of
-// states, constant or degeneracy that is not positive, a negative beta.
+// states, constant or degeneracy that is not positive, a negative beta, a
+// name with control characters or of more than kShownCharacters characters
+// (the name is shown wherever the model is). Every part of the text that a
+// message quotes goes through ShownInMessage.
 Material ReadMaterialJson(std::string_view text, const std::string &origin);
 
-// The same, from a file; a file that cannot be read is a MaterialFileError.
+// A material is a few hundred bytes; a file larger than this is refused
+// before it is read.
+inline constexpr std::size_t kMaxMaterialFileBytes = std::size_t{1} << 20;
+
+// The same, from a file. A MaterialFileError also for a file that cannot be
+// read, is no regular file (a FIFO, a device), is empty or is larger than
+// kMaxMaterialFileBytes (checked before reading).
 Material ReadMaterialFile(const std::string &path);
 
 // A built-in by name ("classic", "si", "ge", "gaas", "4h-sic"), otherwise

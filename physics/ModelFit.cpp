@@ -46,6 +46,11 @@ void CheckRequest(const FitRequest &r) {
                        ShownNumber(r.hallFactor));
     if (r.maxIterations < 1) throw FitError("the fit needs at least one iteration");
     const long double gap = GapCeilingMeV(r.model.material);
+    // The model is solved at the data's temperatures: a level must lie in
+    // the gap at the coldest of them, as a level of a sweep must.
+    std::optional<long double> coldestK;
+    for (const HallPoint &point : r.data.points)
+        coldestK = std::min(coldestK.value_or(point.temperatureK), point.temperatureK);
     for (std::size_t j = 0; j < r.free.size(); ++j) {
         const FitParameter &p = r.free[j];
         const std::string name = FitParameterName(p);
@@ -65,12 +70,21 @@ void CheckRequest(const FitRequest &r) {
                 throw FitError(name + " cannot be fitted while " + level +
                                " has no density: give " + FitParameterName(density) +
                                " a value or fit it too");
+            // A depth of 0 is read from the data.
+            if (value != 0)
+                if (const auto problem =
+                        LevelProblem(r.model.levels[*index], r.model.material, coldestK))
+                    throw FitError("the start value of " + name + ": " + *problem);
+            // The coordinate needs the depth strictly inside (0, Eg0).
             if (value != 0 && !(value > 0 && value < gap))
                 throw FitError("the start value of " + name + ", " + ShownNumber(value) +
                                " meV, lies outside the gap (0 to " + ShownNumber(gap) + " meV)");
         } else if (!(std::isfinite(value) && value >= 0)) {
             throw FitError("the start value of " + name +
                            " must be 0 (read from the data) or above, not " + ShownNumber(value));
+        } else if (const auto problem =
+                       LevelProblem(r.model.levels[*index], r.model.material, std::nullopt)) {
+            throw FitError("the start value of " + name + ": " + *problem);
         }
     }
     RequirePointsFor(r.data, r.free.size());

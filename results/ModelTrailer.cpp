@@ -1,10 +1,13 @@
 #include "ModelTrailer.h"
 
+#include <cstdio>
+#include <set>
 #include <vector>
 
 #include "MaterialFile.h"
 #include "Messages.h"
 #include "NumberText.h"
+#include "ResultFile.h"
 
 namespace tessmar {
 
@@ -25,6 +28,13 @@ std::string LevelLine(const physics::Level &level) {
                        FormatExtended(level.depthMeV) + " " + FormatExtended(level.densityCm3);
     if (level.degeneracy) line += " " + FormatExtended(*level.degeneracy);
     return line;
+}
+
+// A temperature in a message: six digits at most.
+std::string FormatShort(long double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6Lg", value);
+    return text;
 }
 
 std::vector<std::string_view> Words(std::string_view text) {
@@ -71,13 +81,18 @@ std::string FormatModelTrailer(const ModelSettings &s) {
     line(std::string(kPrefix) + "statistics " + std::string(physics::StatisticsName(s.statistics)));
     line(std::string(kPrefix) + "material " +
          physics::WriteMaterialJson(s.material, physics::JsonLayout::OneLine));
-    for (const physics::Level &level : s.extraLevels)
+    for (const physics::Level &level : s.extraLevels) {
         line(LevelLine(level));
+        if (out.size() > kLongestTrailerBytes) throw SettingsTooLargeError();
+    }
+    if (out.size() > kLongestTrailerBytes) throw SettingsTooLargeError();
     return out;
 }
 
-ModelSettings ParseModelTrailer(std::string_view trailer) {
+ModelSettings ParseModelTrailer(std::string_view trailer, std::optional<RowTemperatures> rows) {
     ModelSettings settings;
+    std::set<std::string> given;
+    std::vector<std::string_view> levelLines; // as written, for the messages
     std::size_t pos = 0;
     while (pos < trailer.size()) {
         std::size_t end = trailer.find('\n', pos);
@@ -91,13 +106,18 @@ ModelSettings ParseModelTrailer(std::string_view trailer) {
         const std::string_view value =
             space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
         const std::string_view key = std::string_view(setting).substr(kPrefix.size());
+        // One solver, one statistics, one material: a second line would
+        // silently win over the first.
+        if ((key == "solver" || key == "statistics" || key == "material") &&
+            !given.insert(std::string(key)).second)
+            throw BadSettingError(setting, "the line is given twice");
         if (key == "solver") {
             const auto solver = SolverFromName(value);
-            if (!solver) throw BadSettingError(setting, std::string(value));
+            if (!solver) throw BadSettingError(setting, "'" + ShownInMessage(value) + "'");
             settings.solver = *solver;
         } else if (key == "statistics") {
             const auto statistics = physics::StatisticsFromName(value);
-            if (!statistics) throw BadSettingError(setting, std::string(value));
+            if (!statistics) throw BadSettingError(setting, "'" + ShownInMessage(value) + "'");
             settings.statistics = *statistics;
         } else if (key == "material") {
             try {
@@ -107,13 +127,33 @@ ModelSettings ParseModelTrailer(std::string_view trailer) {
             }
         } else if (key == "donor") {
             settings.extraLevels.push_back(ParseLevel(physics::LevelKind::Donor, setting, value));
+            levelLines.push_back(line);
         } else if (key == "acceptor") {
             settings.extraLevels.push_back(
                 ParseLevel(physics::LevelKind::Acceptor, setting, value));
+            levelLines.push_back(line);
         } else {
             throw UnknownSettingError(setting);
         }
     }
+    if (IsClassic(settings)) return settings;
+    const physics::Material &material = settings.material;
+    if (rows) {
+        if (!(physics::BandGapJ(material, rows->warmestK) > 0)) {
+            const auto closing = physics::GapClosingTemperatureK(material);
+            throw BadSettingError(std::string(kPrefix) + "material",
+                                  "the band gap of '" + ShownInMessage(material.name) +
+                                      "' closes at " + FormatShort(closing.value_or(0)) +
+                                      " K, below the file's warmest row at " +
+                                      FormatShort(rows->warmestK) + " K");
+        }
+    }
+    // Checked once the whole model is known: the material may follow the levels.
+    const std::optional<long double> coldestK =
+        rows ? std::optional<long double>(rows->coldestK) : std::nullopt;
+    for (std::size_t i = 0; i < settings.extraLevels.size(); ++i)
+        if (const auto problem = physics::LevelProblem(settings.extraLevels[i], material, coldestK))
+            throw BadSettingError(std::string(levelLines[i]), *problem);
     return settings;
 }
 

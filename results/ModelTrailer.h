@@ -13,6 +13,7 @@
 // load such a file unchanged; a file without these lines is classic.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,14 +22,27 @@
 
 namespace tessmar {
 
-// The lines for a model; "" for the classic model.
+// The lines for a model; "" for the classic model. Raises
+// SettingsTooLargeError (ResultFile.h) for lines longer than the reader
+// takes, so that every file written loads again.
 std::string FormatModelTrailer(const ModelSettings &settings);
+
+// The temperatures of a file's rows, above 0 K.
+struct RowTemperatures {
+    long double coldestK = 0;
+    long double warmestK = 0;
+};
 
 // The model that the text after a file's rows describes. Lines that do not
 // begin with "#tessmar-" are passed over. Raises UnknownSettingError for a
-// setting this program does not know and BadSettingError for a value it
-// cannot use, each naming the setting.
-ModelSettings ParseModelTrailer(std::string_view trailer);
+// setting this program does not know and BadSettingError, naming the
+// setting, for a value it cannot use: the solver, the statistics or the
+// material given twice (a level line may be repeated: each is one level), a
+// level that is no sound level (LevelProblem, Level.h), and with the rows'
+// temperatures given a level outside the gap at the coldest row or a
+// material whose gap closes below the warmest row.
+ModelSettings ParseModelTrailer(std::string_view trailer,
+                                std::optional<RowTemperatures> rows = std::nullopt);
 
 class UnknownSettingError : public FileRefusedError {
   public:

@@ -27,7 +27,11 @@ std::string FormatResultRow(const ResultPoint &point);
 inline constexpr std::uint64_t kLongestHeaderBytes = 13 * 16;
 inline constexpr std::uint64_t kLongestRowBytes = 4 * (24 + 2) + 4;
 inline constexpr std::uint64_t kMostRows = 1000001;
-inline constexpr std::uint64_t kLongestTrailerBytes = 1 << 20;
+// The settings lines hold the material (at most a material file's
+// 1 MiB, kMaxMaterialFileBytes, plus the values it leaves to their
+// defaults) and one line for each further level: 2 MiB keeps room for tens
+// of thousands of levels. The writer refuses a model whose lines are longer.
+inline constexpr std::uint64_t kLongestTrailerBytes = 2 << 20;
 inline constexpr std::uint64_t kLargestResultFileBytes =
     kLongestHeaderBytes + kMostRows * kLongestRowBytes + kLongestTrailerBytes;
 
@@ -45,6 +49,13 @@ class FileOpenError : public FileRefusedError {
 class FileTooLargeError : public FileRefusedError {
   public:
     FileTooLargeError();
+};
+
+// The settings lines after the rows are longer than kLongestTrailerBytes:
+// raised by the reader, and by the writer for a model it would not read back.
+class SettingsTooLargeError : public FileRefusedError {
+  public:
+    SettingsTooLargeError();
 };
 
 // What a file holds besides the parameters: the index of its last row, its

@@ -16,6 +16,10 @@ FileTooLargeError::FileTooLargeError()
     : FileRefusedError(std::string(msg::kFileTooLargeLead) + IntToStr(kLargestResultFileBytes) +
                        msg::kFileTooLargeTail) {}
 
+SettingsTooLargeError::SettingsTooLargeError()
+    : FileRefusedError(std::string(msg::kSettingsTooLargeLead) + IntToStr(kLongestTrailerBytes) +
+                       msg::kSettingsTooLargeTail) {}
+
 namespace {
 
 // Walks the file's bytes as the reader sees them, chunk by chunk: carriage
@@ -71,7 +75,7 @@ class Cursor {
                 std::min(chunk_.size() - pos_, kLongestTrailerBytes + 1 - rest.size());
             rest.append(chunk_.substr(pos_, take));
             pos_ += take;
-            if (rest.size() > kLongestTrailerBytes) throw FileTooLargeError();
+            if (rest.size() > kLongestTrailerBytes) throw SettingsTooLargeError();
         }
         return rest;
     }

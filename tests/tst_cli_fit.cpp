@@ -220,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "tessmar-cli: ed2 cannot be fitted while donor 2 has no density: give nd2 a "
                     "value or fit it too\n"},
         RefusedCase{"start outside the gap", kFivePoints, "@ --free ed1,nd1 --ed1 2000",
-                    "tessmar-cli: the start value of ed1, 2000 meV, lies outside the gap (0 to "
-                    "1170 meV)\n"},
+                    "tessmar-cli: the start value of ed1: the depth 2000 meV lies outside the "
+                    "band gap (0 to 1169.36 meV at 30 K)\n"},
         RefusedCase{"the sweep to standard output", kFivePoints, "@ --free ed1,nd1 -o -",
                     "tessmar-cli: fit -o needs a file: the table goes to standard output\n"}));
 

@@ -442,7 +442,8 @@ TEST(ModelFit, RefusesWhatCannotBeFitted) {
         {"depth of an empty level", [](FitRequest &r) { r.free = Parameters({"ed2"}); },
          "ed2 cannot be fitted while donor 2 has no density: give nd2 a value or fit it too"},
         {"start depth beyond the gap", [](FitRequest &r) { SetValueIn(r.model, r.free[0], 1200); },
-         "the start value of ed1, 1200 meV, lies outside the gap (0 to 1170 meV)"},
+         "the start value of ed1: the depth 1200 meV lies outside the band gap (0 to 1169.55 meV "
+         "at 25 K)"},
         {"negative start density", [](FitRequest &r) { SetValueIn(r.model, r.free[1], -1e15L); },
          "the start value of nd1 must be 0 (read from the data) or above, not -1E15"},
         {"Hall factor 0", [](FitRequest &r) { r.hallFactor = 0; },
