@@ -45,9 +45,9 @@ std::string Right(const std::string &text, std::size_t width) {
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-// A finite number, or null.
+// A number within the doubles, or null.
 nlohmann::ordered_json Number(long double value) {
-    if (!std::isfinite(value)) return nullptr;
+    if (!std::isfinite(static_cast<double>(value))) return nullptr;
     return static_cast<double>(value);
 }
 

@@ -259,8 +259,11 @@ void Report(FitResult &result, FitResiduals &residuals, const std::vector<long d
 // not determine, which Warnings() names.
 std::optional<std::string> NotFinite(const FitResult &result) {
     const auto InDoubles = [](long double x) { return std::isfinite(static_cast<double>(x)); };
+    // An infinite error marks an undetermined parameter; one finite in
+    // extended precision but beyond the doubles is an overflow.
     for (const FitEstimate &e : result.estimates)
-        if (!InDoubles(e.value) || std::isnan(e.sigma))
+        if (!InDoubles(e.value) || std::isnan(e.sigma) ||
+            (std::isfinite(e.sigma) && !InDoubles(e.sigma)))
             return "the fit ran out of the range of numbers: the estimate of " + e.name +
                    " or its error is no finite number (a point or the Hall factor far beyond "
                    "any measurement?)";
@@ -268,6 +271,26 @@ std::optional<std::string> NotFinite(const FitResult &result) {
         return "the fit ran out of the range of numbers: chi2 is not finite (a point or the "
                "Hall factor far beyond any measurement?)";
     return std::nullopt;
+}
+
+// The result of a fit that could not start: each parameter at its start,
+// undetermined, and no residuals.
+FitResult Unstarted(FitResult result, const FitRequest &request, const StartValues &start) {
+    const std::size_t k = request.free.size();
+    result.status = FitStatus::NotConverged;
+    for (std::size_t j = 0; j < k; ++j) {
+        const long double value = ValueIn(start.model, request.free[j]);
+        result.estimates.push_back({request.free[j], FitParameterName(request.free[j]), value,
+                                    std::numeric_limits<long double>::infinity(), value,
+                                    start.guessed[j]});
+    }
+    result.correlation.assign(k, std::vector<long double>(k, std::nanl("")));
+    for (std::size_t j = 0; j < k; ++j)
+        result.correlation[j][j] = 1;
+    result.chi2 = result.reducedChi2 = std::numeric_limits<long double>::infinity();
+    result.dof = static_cast<int>(request.data.points.size()) - static_cast<int>(k);
+    result.model = start.model;
+    return result;
 }
 
 } // namespace
@@ -281,6 +304,21 @@ FitResult FitModel(const FitRequest &request) {
         request.data.carriers.value_or(request.carriers.value_or(Carriers::Electrons));
     const StartValues start = GuessStartValues(request.model, request.free, request.data,
                                                result.carriers, request.hallFactor);
+    // A start read from data far beyond any measurement (or scaled by a
+    // huge Hall factor) lies beyond the doubles: no fit can start there.
+    for (std::size_t j = 0; j < request.free.size(); ++j) {
+        if (!start.guessed[j]) continue;
+        const auto index = LevelIndexOf(start.model, request.free[j]);
+        if (const auto problem =
+                LevelProblem(start.model.levels[*index], start.model.material, std::nullopt)) {
+            result.message = "the fit ran out of the range of numbers before it started: the "
+                             "start value of " +
+                             FitParameterName(request.free[j]) +
+                             " read from the data: " + *problem +
+                             " (the data or the Hall factor beyond any measurement?)";
+            return Unstarted(result, request, start);
+        }
+    }
     FitResiduals residuals(start.model, request.free, request.data, result.carriers,
                            request.hallFactor);
     if (request.pointsProgress) residuals.ReportPoints(request.pointsProgress, kFitPointsPerReport);

@@ -83,6 +83,9 @@ TEST(CliFaults, AFitRunToInfinityHasNotConverged) {
     const Case cases[] = {
         {"a Hall factor of 1e300", "T_K,n_cm3\n30,1e12\n50,1e14\n80,1e15\n200,2e15\n300,2e15\n",
          "--hall-factor 1e300"},
+        {"a Hall factor of 1e300 and a start given",
+         "T_K,n_cm3\n30,1e12\n50,1e14\n80,1e15\n200,2e15\n300,2e15\n",
+         "--hall-factor 1e300 --nd1 1e16"},
         {"one point at 1e300 cm^-3", SiliconData(12, "600,1e300\n"), "--hall-factor 1e200"},
     };
     for (const Case &c : cases) {
