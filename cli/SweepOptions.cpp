@@ -152,16 +152,18 @@ std::optional<std::string> LeftOver(const CLI::App &command) {
     if (rest.empty()) return std::nullopt;
     const std::string &first = rest.front();
     if (first.size() > 1 && first[0] == '-') return "unknown option " + ShownInMessage(first);
-    return "unexpected argument " + ShownInMessage(first);
+    return "unexpected argument '" + ShownInMessage(first) + "'";
 }
 
 std::optional<std::string> EmptyValue(const CLI::App &command) {
     for (const CLI::Option *option : command.get_options()) {
         if (option->count() == 0 || option->get_expected_max() == 0) continue; // a flag
+        const std::string name = option->get_name();
         for (const std::string &value : option->results())
             if (value.empty())
-                return "option " + ShownInMessage(option->get_name()) +
-                       " needs a value, not an empty text";
+                return name.rfind('-', 0) == 0
+                           ? "option " + ShownInMessage(name) + " needs a value, not an empty text"
+                           : "the " + ShownInMessage(name) + " given is an empty text";
     }
     return std::nullopt;
 }

@@ -43,6 +43,21 @@ TEST(CliFaults, EmptyOptionValuesAreRefused) {
     }
 }
 
+// An empty file name, or an empty word where none belongs, is said to be one.
+TEST(CliFaults, EmptyArgumentsAreNamed) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"readout '' --at 10", "tessmar-cli: the FILE given is an empty text\n"},
+        {"fit '' --free nd1", "tessmar-cli: the DATA given is an empty text\n"},
+        {"materials ''", "tessmar-cli: unexpected argument ''\n"},
+    };
+    for (const auto &[arguments, message] : cases) {
+        SCOPED_TRACE(arguments);
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, std::string(message) + "Try 'tessmar-cli --help'.\n");
+    }
+}
+
 // Under a file size limit the write to standard output fails with EFBIG and
 // is reported, as a write to a file named with -o is; SIGXFSZ would end the
 // process without a word.
