@@ -12,6 +12,7 @@
 #include "FakePlatform.h"
 #include "FileHandlers.h"
 #include "FloatErrors.h"
+#include "MessageIsHarmless.h"
 #include "Messages.h"
 #include "Readout.h"
 #include "ReadoutHandler.h"
@@ -59,9 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (s.DataState != 0 || !s.Results.empty() || !platform.points.empty()) std::abort();
         return 0;
     }
+    // A refused file: one file-error box, the general one or a sentence of
+    // its own (a settings line it cannot use), quoting nothing raw.
     if (s.DataState != 1) {
-        if (platform.messages.size() != 1 || platform.messages[0].text != msg::kFileError)
+        if (platform.messages.size() != 1 || platform.messages[0].caption != msg::kCaptionFileError)
             std::abort();
+        fuzz::RequireHarmless(platform.messages[0].text);
         return 0;
     }
     if (static_cast<std::size_t>(s.PointCount) != s.Results.size()) std::abort();
