@@ -87,11 +87,15 @@ class TopLevelReader final : public nlohmann::json_sax<Json> {
         constexpr std::string_view kLastRead = "; last read: '";
         if (const auto from = what.find(kLastRead); from != std::string::npos) {
             const std::size_t start = from + kLastRead.size();
-            auto end = what.find("'; expected ", start);
-            if (end == std::string::npos) end = what.rfind('\'');
-            if (end != std::string::npos && end >= start)
-                what.replace(start, end - start,
-                             ShownInMessage(std::string_view(what).substr(start, end - start)));
+            // The text read may itself hold "'; expected " or quotes: the
+            // parser's own ending is the last one, and what follows the
+            // split is quoted too, in case the split was the text's.
+            auto end = what.rfind("'; expected ");
+            if (end == std::string::npos || end < start) end = what.rfind('\'');
+            if (end == std::string::npos || end < start) end = what.size();
+            const std::string_view all(what);
+            what = what.substr(0, start) + ShownInMessage(all.substr(start, end - start)) +
+                   ShownInMessage(all.substr(end));
         }
         return Fail(what);
     }

@@ -162,6 +162,12 @@ TEST_F(MaterialOnDisk, MessagesQuoteTheFileHarmlessly) {
         {"huge string at a syntax error", "{\"name\": \"" + std::string(900000, 't') + "\x01\"}",
          "parse error"},
         {"raw escape in a string", "{\"name\": \"a\x1b[2Jb\"}", "parse error"},
+        // The text read mimics the parser's own "'; expected " before raw bytes.
+        {"the parser's words in the text read",
+         std::string("{\"pb'; expected \x7f\x7f\x7f", 19) + std::string(1, '\0') + "\x7f\x7f\"}",
+         "parse error"},
+        {"the parser's words at the end of the text read",
+         "{ \"name\": \"my-si'; expected \x7f\x7f\x7f\x1b[2J", "parse error"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
