@@ -69,16 +69,12 @@ int StepIndexFor(long double span) {
 // message.
 std::string SpanTheData(const physics::HallData &data, const SweepOptions &options,
                         BatchPlatform &platform) {
-    const auto [coldest, warmest] = std::minmax_element(
-        data.points.begin(), data.points.end(),
-        [](const auto &a, const auto &b) { return a.temperatureK < b.temperatureK; });
+    const physics::TemperatureSpan span = physics::SpanOf(data);
     if (!options.fields.count(kEditTempStart))
-        platform.SetEditText(kEditTempStart,
-                             FloatToStr(static_cast<double>(coldest->temperatureK)));
+        platform.SetEditText(kEditTempStart, FloatToStr(static_cast<double>(span.coldestK)));
     if (!options.fields.count(kEditTempEnd))
-        platform.SetEditText(kEditTempEnd, FloatToStr(static_cast<double>(warmest->temperatureK)));
-    if (options.step.empty())
-        platform.comboIndex = StepIndexFor(warmest->temperatureK - coldest->temperatureK);
+        platform.SetEditText(kEditTempEnd, FloatToStr(static_cast<double>(span.warmestK)));
+    if (options.step.empty()) platform.comboIndex = StepIndexFor(span.warmestK - span.coldestK);
     return " from " + ShownInMessage(platform.EditText(kEditTempStart)) + " K to " +
            ShownInMessage(platform.EditText(kEditTempEnd)) + " K";
 }
@@ -208,11 +204,7 @@ int FitCommand(const std::vector<std::string> &args) {
         // The model is solved at the data's temperatures and, for -o, over
         // the sweep's: a level must lie in the gap at the coldest of them.
         // The sweep of -o starts at the data's coldest unless --start says.
-        long double coldest =
-            std::min_element(
-                request.data.points.begin(), request.data.points.end(),
-                [](const auto &a, const auto &b) { return a.temperatureK < b.temperatureK; })
-                ->temperatureK;
+        long double coldest = physics::SpanOf(request.data).coldestK;
         if (!output.empty() && options.fields.count(kEditTempStart))
             coldest = std::min(coldest, ColdestTemperature(platform).value_or(coldest));
         state.Model = ModelOf(options, coldest);

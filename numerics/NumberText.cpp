@@ -248,6 +248,10 @@ std::string FormatHeaderNumber(double value) {
     return ToChars(value, std::chars_format::general, 6);
 }
 
+std::string FormatShortExtended(long double value) {
+    return ToChars(value, std::chars_format::general, 6);
+}
+
 std::string FormatRoundTrip(double value) {
     return ToChars(value, std::chars_format::general, 17);
 }

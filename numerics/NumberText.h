@@ -38,6 +38,10 @@ std::string FormatFixed2(double value);
 // printf "%g": 6 significant digits, "1e+16", "1e-05", "39", "0.1".
 std::string FormatHeaderNumber(double value);
 
+// printf "%Lg" of an extended value: 6 significant digits, also beyond the
+// double range ("1e+999"), for values quoted in messages.
+std::string FormatShortExtended(long double value);
+
 // 17 significant digits, enough to give back the same double: "700", "0.48616316698048602",
 // "2.1514435561195299e+16".
 std::string FormatRoundTrip(double value);

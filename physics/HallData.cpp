@@ -239,6 +239,15 @@ HallData ParseHallData(std::string_view text) {
     return data;
 }
 
+TemperatureSpan SpanOf(const HallData &data) {
+    TemperatureSpan span{data.points.at(0).temperatureK, data.points.at(0).temperatureK};
+    for (const HallPoint &point : data.points) {
+        span.coldestK = std::min(span.coldestK, point.temperatureK);
+        span.warmestK = std::max(span.warmestK, point.temperatureK);
+    }
+    return span;
+}
+
 HallData ReadHallDataFile(const std::string &path) {
     const std::string shown = "data file '" + ShownInMessage(path) + "'";
     // Only a regular file is read, its size checked before a byte is: a

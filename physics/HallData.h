@@ -77,6 +77,13 @@ class HallDataError : public Error {
 // Throws HallDataError.
 HallData ParseHallData(std::string_view text);
 
+// The coldest and the warmest temperature of the points; the data must have
+// at least one (as ParseHallData gives them).
+struct TemperatureSpan {
+    long double coldestK, warmestK;
+};
+TemperatureSpan SpanOf(const HallData &data);
+
 // The same from a file, the message then starting "data file 'PATH': ". Throws
 // HallDataError also for a file that cannot be read or is too large.
 HallData ReadHallDataFile(const std::string &path);

@@ -48,9 +48,8 @@ void CheckRequest(const FitRequest &r) {
     const long double gap = GapCeilingMeV(r.model.material);
     // The model is solved at the data's temperatures: a level must lie in
     // the gap at the coldest of them, as a level of a sweep must.
-    std::optional<long double> coldestK;
-    for (const HallPoint &point : r.data.points)
-        coldestK = std::min(coldestK.value_or(point.temperatureK), point.temperatureK);
+    const std::optional<long double> coldestK =
+        r.data.points.empty() ? std::nullopt : std::optional(SpanOf(r.data).coldestK);
     for (std::size_t j = 0; j < r.free.size(); ++j) {
         const FitParameter &p = r.free[j];
         const std::string name = FitParameterName(p);

@@ -1,6 +1,5 @@
 #include "ModelTrailer.h"
 
-#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -28,13 +27,6 @@ std::string LevelLine(const physics::Level &level) {
                        FormatExtended(level.depthMeV) + " " + FormatExtended(level.densityCm3);
     if (level.degeneracy) line += " " + FormatExtended(*level.degeneracy);
     return line;
-}
-
-// A temperature in a message: six digits at most.
-std::string FormatShort(long double value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.6Lg", value);
-    return text;
 }
 
 std::vector<std::string_view> Words(std::string_view text) {
@@ -143,9 +135,9 @@ ModelSettings ParseModelTrailer(std::string_view trailer, std::optional<RowTempe
             const auto closing = physics::GapClosingTemperatureK(material);
             throw BadSettingError(std::string(kPrefix) + "material",
                                   "the band gap of '" + ShownInMessage(material.name) +
-                                      "' closes at " + FormatShort(closing.value_or(0)) +
+                                      "' closes at " + FormatShortExtended(closing.value_or(0)) +
                                       " K, below the file's warmest row at " +
-                                      FormatShort(rows->warmestK) + " K");
+                                      FormatShortExtended(rows->warmestK) + " K");
         }
     }
     // Checked once the whole model is known: the material may follow the levels.
