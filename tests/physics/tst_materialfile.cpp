@@ -6,11 +6,14 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "../TempDir.h"
 #include "MaterialFile.h"
 #include "PhysicsErrors.h"
 
 using namespace tessmar;
 using namespace tessmar::physics;
+using tessmar::test::TempDir;
+using tessmar::test::WriteBytes;
 
 namespace {
 
@@ -243,22 +246,18 @@ TEST(MaterialFile, BadFilesAreRefusedNamingTheKeyOrLine) {
     }
 }
 
+// Each test writes into a folder made for it alone (mkdtemp): ctest runs the
+// tests of this file as parallel processes, whose heap addresses and seeds
+// may coincide, so a name built from them could be shared and removed under
+// another test's feet.
 class MaterialFileOnDisk : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tessmar-physics-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string Write(const char *name, const std::string &text) {
-        const auto path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary) << text;
+        const auto path = dir_.File(name);
+        WriteBytes(path, text);
         return path;
     }
-    std::filesystem::path dir_;
+    TempDir dir_;
 };
 
 TEST_F(MaterialFileOnDisk, LoadsByNameOrPath) {
@@ -271,7 +270,7 @@ TEST_F(MaterialFileOnDisk, LoadsByNameOrPath) {
 }
 
 TEST_F(MaterialFileOnDisk, MissingOrBadFileNamesItself) {
-    const std::string missing = (dir_ / "none.json").string();
+    const std::string missing = dir_.File("none.json");
     try {
         LoadMaterial(missing);
         FAIL() << "loaded a missing file";
