@@ -4,8 +4,10 @@
 // recovered, the gain in the compensation over the density-only fit, and
 // the requests refused by name.
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <sstream>
 
 #include "AccurateSolver.h"
 #include "FitResiduals.h"
@@ -130,6 +132,43 @@ TEST(JointFit, RecoversTheSiliconSampleAndSharpensTheCompensation) {
         << "the mobility should pin the compensation down";
     std::printf("acceptor density: joint fit %.2Lf %%, n_H alone %.2Lf %% (standard errors)\n",
                 100 * joint.acceptorRelativeError, 100 * alone.acceptorRelativeError);
+}
+
+// The same fit by scipy's least_squares over the independent model of the
+// reference scripts (reference/fit_joint_scipy.py): both minimise the same
+// sum of squares, so the estimates agree to a small part of a standard
+// error, and the standard errors, each from its own Jacobian (the engine's
+// analytic, scipy's by differences), to kScipyErrorAgreement relative:
+// they agree to some 1e-8, far inside the factor 2 a looser model or a
+// covariance left unscaled would miss by.
+TEST(JointFit, AgreesWithAnIndependentScipyFit) {
+    constexpr long double kEstimateAgreement = 1e-4L;   // standard errors
+    constexpr long double kScipyErrorAgreement = 1e-4L; // relative
+    std::map<std::string, std::pair<long double, long double>> scipy;
+    std::ifstream table(test::DataFile("scipy_joint_fit.txt"));
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name;
+        long double value = 0, sigma = 0;
+        fields >> name >> value >> sigma;
+        scipy[name] = {value, sigma};
+    }
+    ASSERT_EQ(scipy.size(), 4u) << "reference/fit_joint_scipy.py writes four parameters";
+    const SampleFit joint = FitSample(ReadHallDataFile(test::DataFile(kSynthetic)),
+                                      Parameters({"ed1", "nd1", "na1", "mu_l300_n"}));
+    ASSERT_EQ(joint.result.status, FitStatus::Converged) << joint.result.message;
+    for (const FitEstimate &e : joint.result.estimates) {
+        const auto [value, sigma] = scipy.at(e.name);
+        std::printf("%s: %s +- %s, scipy %s +- %s\n", e.name.c_str(), Show(e.value).c_str(),
+                    Show(e.sigma).c_str(), Show(value).c_str(), Show(sigma).c_str());
+        EXPECT_LE(std::fabs(e.value - value), kEstimateAgreement * sigma)
+            << e.name << " = " << Show(e.value) << ", scipy " << Show(value) << ", allowed "
+            << Show(kEstimateAgreement * sigma);
+        EXPECT_LE(std::fabs(e.sigma - sigma), kScipyErrorAgreement * sigma)
+            << e.name << ": standard error " << Show(e.sigma) << ", scipy " << Show(sigma)
+            << ", allowed " << Show(kScipyErrorAgreement * sigma);
+    }
 }
 
 // rho and R_H of the synthetic p-type sample (acceptor 45 meV 1e16, donor
