@@ -7,11 +7,11 @@
 #include <cmath>
 #include <limits>
 
-#include "ErrorBox.h"
+#include "ErrorText.h"
 #include "FieldText.h"
 #include "FitTableText.h"
 #include "GuideLabels.h"
-#include "GuideLayer.h"
+#include "GuideVertices.h"
 #include "MarkerThinning.h"
 #include "MeasuredData.h"
 #include "PlotPoints.h"

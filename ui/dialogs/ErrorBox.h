@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "ErrorText.h"
+
 QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
@@ -17,11 +19,6 @@ namespace tessmar::ui {
 
 // The caption of the error box, also the name the program goes by.
 inline constexpr const char *kApplicationTitle = "Tessmar";
-
-// The message as the box shows it: a full stop is added when the message is
-// not empty and its last byte sorts after '.', so "abc" gets one and a
-// message ending in '.' or in a blank does not.
-std::string WithFullStop(const std::string &message);
 
 // A modal box over the program's windows: stop icon, one OK button, the
 // application title as caption. `owner` may be null.

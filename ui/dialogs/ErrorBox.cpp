@@ -13,11 +13,6 @@ const char *const kOutOfMemory = "メモリが不足しています";
 const char *const kUnknownError = "不明なエラーが発生しました";
 } // namespace
 
-std::string WithFullStop(const std::string &message) {
-    if (message.empty() || static_cast<unsigned char>(message.back()) <= '.') return message;
-    return message + '.';
-}
-
 void ShowErrorBox(QWidget *owner, const std::string &message) {
     try {
         QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "GuideVertices.h"
+
 QT_BEGIN_NAMESPACE
 class QGraphicsObject;
 QT_END_NAMESPACE
@@ -43,14 +45,6 @@ struct GuideBand {
     double fromX, toX; // 1000/T
     QColor color;      // drawn with its alpha
 };
-
-// A guide curve is drawn through at most about kGuideVertices of its
-// points (a path through every point of a fine sweep would cost more than it
-// shows): these indices of a curve of `count` points, evenly spaced, the
-// first and the last always among them so that the guide runs over the
-// whole range of the data.
-inline constexpr qsizetype kGuideVertices = 600;
-QList<qsizetype> GuideVertexIndices(qsizetype count);
 
 class GuideLayer : public QObject {
     Q_OBJECT
