@@ -66,14 +66,15 @@ StateRecord RowsOfData(std::size_t rows) {
     for (std::size_t i = 0; i < rows; ++i)
         AppendPoint(s, 700 - i * 0.05, 0.486163166980486, 2.15144355611953e16, 1.15225046689368e16);
     s.PointCount = static_cast<std::int32_t>(rows);
-    s.DataState = 1;
+    s.DataState = HeldData::Results;
     return s;
 }
 
 void BM_FormatResultFile(benchmark::State &state) {
     const StateRecord s = RowsOfData(100000);
     std::size_t bytes = 0;
-    for (auto _ : state) bytes = FormatResultFile(s).size();
+    for (auto _ : state)
+        bytes = FormatResultFile(s).size();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_FormatResultFile)->Unit(benchmark::kMillisecond);

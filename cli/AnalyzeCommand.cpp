@@ -83,7 +83,7 @@ int AnalyzeCommand(const std::vector<std::string> &args) {
     } else {
         BatchPlatform platform(false);
         LoadResultFile(state, platform, file);
-        if (state.DataState != 1)
+        if (state.DataState != HeldData::Results)
             return Fail(kExitBadInput, platform.lastMessage.value_or("the file was not read"));
     }
 

@@ -242,7 +242,7 @@ int FitCommand(const std::vector<std::string> &args) {
         SetFitted(e.parameter, e.value, platform, state.Model);
     const std::string range = SpanTheData(request.data, options, platform);
     Button1Click(state, platform);
-    if (state.DataState != 1)
+    if (state.DataState != HeldData::Results)
         return Fail(kExitBadInput, "-o: the sweep of the fitted model" + range + ": " +
                                        platform.lastMessage.value_or("it failed"));
     return WriteOutput(output, ResultFileBytes(state));

@@ -20,7 +20,8 @@ int ReadoutCommand(const std::vector<std::string> &args) {
     BatchPlatform platform(false);
     StateRecord state;
     LoadResultFile(state, platform, file);
-    if (state.DataState != 1) return Fail(kExitBadInput, platform.lastMessage.value_or(""));
+    if (state.DataState != HeldData::Results)
+        return Fail(kExitBadInput, platform.lastMessage.value_or(""));
     platform.SetEditText(kEditReadoutTemp, at);
     Button2Click(state, platform);
     std::string text;

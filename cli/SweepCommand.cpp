@@ -43,7 +43,7 @@ std::optional<int> SweepFromOptions(const SweepOptions &options, StateRecord &st
         return UsageError(error.message);
     }
     Button1Click(state, platform);
-    if (state.DataState != 1)
+    if (state.DataState != HeldData::Results)
         return Fail(kExitBadInput, platform.lastMessage.value_or("the sweep did not finish"));
     if (state.UndecidedTo > 0)
         Warn("from " + FloatToStr(state.UndecidedFrom) + " K to " + FloatToStr(state.UndecidedTo) +

@@ -57,12 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         LoadResultFile(s, platform, file.Write(bytes));
     } catch (const Error &) {
-        if (s.DataState != 0 || !s.Results.empty() || !platform.points.empty()) std::abort();
+        if (s.DataState != HeldData::None || !s.Results.empty() || !platform.points.empty())
+            std::abort();
         return 0;
     }
     // A refused file: one file-error box, the general one or a sentence of
     // its own (a settings line it cannot use), quoting nothing raw.
-    if (s.DataState != 1) {
+    if (s.DataState != HeldData::Results) {
         if (platform.messages.size() != 1 || platform.messages[0].caption != msg::kCaptionFileError)
             std::abort();
         fuzz::RequireHarmless(platform.messages[0].text);

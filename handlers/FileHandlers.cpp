@@ -53,7 +53,7 @@ std::optional<RowTemperatures> TemperaturesOf(const ResultSeries &rows) {
 } // namespace
 
 void Save1Click(StateRecord &s, Platform &platform) {
-    if (s.DataState == 0) {
+    if (s.DataState == HeldData::None) {
         ShowInformation(platform, msg::kNoData);
         return;
     }
@@ -95,7 +95,7 @@ void LoadResultFile(StateRecord &s, Platform &platform, const std::string &path)
     RefillInputs(s, platform);
     Redraw(s, platform);
     s.PointCount = static_cast<std::int32_t>(s.Results.size());
-    s.DataState = 1;
+    s.DataState = HeldData::Results;
     s.StoppedByUser = false;
     s.Unsaved = false;
 }

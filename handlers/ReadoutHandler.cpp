@@ -11,7 +11,7 @@
 namespace tessmar {
 
 void Button2Click(StateRecord &s, Platform &platform) {
-    if (s.DataState == 0) {
+    if (s.DataState == HeldData::None) {
         ShowInformation(platform, msg::kNoData);
         return;
     }

@@ -12,7 +12,7 @@ void ClearResults(StateRecord &s, Platform &platform) {
     platform.ClearMemo();
     platform.ShowNote("");
     s.PointCount = 0;
-    s.DataState = 0;
+    s.DataState = HeldData::None;
     s.StoppedByUser = false;
     s.Unsaved = false;
 }
@@ -22,9 +22,10 @@ void Button3Click(StateRecord &s, Platform &platform) {
 }
 
 bool ConfirmDiscard(StateRecord &s, Platform &platform) {
-    if (s.DataState == 1 || (s.StoppedByUser && !s.Results.empty())) {
-        s.ConfirmAnswer = AskYesNo(platform, msg::kDiscardQuestion);
-        if (s.ConfirmAnswer != static_cast<double>(kIdYes)) return false;
+    if (s.DataState == HeldData::Results || (s.StoppedByUser && !s.Results.empty())) {
+        s.ConfirmAnswer = AskYesNo(platform, msg::kDiscardQuestion) == kIdYes ? DiscardAnswer::Yes
+                                                                              : DiscardAnswer::No;
+        if (s.ConfirmAnswer != DiscardAnswer::Yes) return false;
         ClearResults(s, platform);
         return true;
     }

@@ -60,7 +60,7 @@ void WriteBack(StateRecord &s, const SweepCursor &cursor) {
 void EndSweep(StateRecord &s, Platform &platform, const SweepCursor &cursor, SweepEnd end) {
     WriteBack(s, cursor);
     platform.HideProgress();
-    if (end == SweepEnd::Completed) s.DataState = 1;
+    if (end == SweepEnd::Completed) s.DataState = HeldData::Results;
     s.StoppedByUser = end == SweepEnd::Stopped && !s.Results.empty();
     s.Unsaved = end != SweepEnd::Failed && !s.Results.empty();
 }

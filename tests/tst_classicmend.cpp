@@ -128,7 +128,7 @@ TEST(ClassicMend, SweepNotesTheUndecidedRangeOnce) {
     ui.comboIndex = 5; // 10 K
     StateRecord s;
     Button1Click(s, ui);
-    ASSERT_EQ(s.DataState, 1);
+    ASSERT_EQ(s.DataState, HeldData::Results);
     EXPECT_TRUE(ui.messages.empty()) << "a note, not a box to click";
     EXPECT_EQ(s.UndecidedTo, 3000);
     EXPECT_GT(s.UndecidedFrom, 2000);

@@ -10,12 +10,12 @@
 #include <random>
 #include <sys/stat.h>
 
-#include "StateHelpers.h"
 #include "ChildProcess.h"
 #include "FakePlatform.h"
 #include "FileHandlers.h"
 #include "FloatErrors.h"
 #include "Messages.h"
+#include "StateHelpers.h"
 #include "TempDir.h"
 
 using namespace tessmar;
@@ -196,14 +196,14 @@ TEST_P(HostileFile, AnswersClearlyInBoundedMemoryAndTime) {
                                     s.Results.size() == s.Results.size() &&
                                     s.Results.size() == s.Results.size() &&
                                     static_cast<std::size_t>(s.PointCount) == s.Results.size();
-            const bool untouched = s.Results.empty() && s.PointCount == 0 && s.DataState == 0 &&
-                                   ui.points.empty() && ui.writtenEdits.empty() &&
-                                   ui.comboIndex == 1;
+            const bool untouched = s.Results.empty() && s.PointCount == 0 &&
+                                   s.DataState == HeldData::None && ui.points.empty() &&
+                                   ui.writtenEdits.empty() && ui.comboIndex == 1;
             return {answer,
                     message,
                     caption,
                     std::to_string(s.Results.size()),
-                    std::to_string(s.DataState),
+                    s.DataState == HeldData::Results ? "1" : "0", // as the classic flag reads
                     consistent ? "consistent" : "inconsistent",
                     untouched ? "untouched" : "touched",
                     std::to_string(ui.messages.size())};

@@ -205,7 +205,7 @@ std::string SweptFile(const ModelSettings &model) {
     StateRecord s;
     s.Model = model;
     Button1Click(s, ui);
-    EXPECT_EQ(s.DataState, 1) << (ui.messages.empty() ? "" : ui.messages[0].text);
+    EXPECT_EQ(s.DataState, HeldData::Results) << (ui.messages.empty() ? "" : ui.messages[0].text);
     return ResultFileBytes(s);
 }
 
@@ -223,7 +223,7 @@ std::string LoadMessage(const std::string &bytes) {
     FakePlatform ui;
     LoadResultFile(s, ui, dir.File("f.dat"));
     if (ui.messages.empty()) return "";
-    EXPECT_EQ(s.DataState, 0);
+    EXPECT_EQ(s.DataState, HeldData::None);
     EXPECT_TRUE(s.Results.empty());
     return ui.messages[0].text;
 }
@@ -303,7 +303,7 @@ TEST(ModelLines, WriterAndReaderAgreeOnTheirSize) {
     StateRecord swept;
     swept.Model = Accurate();
     Button1Click(swept, ui);
-    ASSERT_EQ(swept.DataState, 1);
+    ASSERT_EQ(swept.DataState, HeldData::Results);
     const std::string rows = FormatResultFile(swept, swept.Results);
 
     // The largest material a file may hold, and levels up to the limit.

@@ -113,7 +113,7 @@ TEST(LevelChecks, TheEngineRefusesALevelBeyondTheDoubles) {
         } catch (const Error &error) {
             message = error.what();
         }
-        EXPECT_NE(s.DataState, 1);
+        EXPECT_NE(s.DataState, HeldData::Results);
         EXPECT_NE(message.find("donor 3: the density"), std::string::npos) << message;
     }
 }

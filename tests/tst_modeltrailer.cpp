@@ -55,7 +55,7 @@ TEST(ModelTrailer, EverySettingComesBackThroughAFile) {
     StateRecord s;
     s.Model = EveryKindOfSetting();
     Button1Click(s, ui);
-    ASSERT_EQ(s.DataState, 1) << (ui.messages.empty() ? "" : ui.messages[0].text);
+    ASSERT_EQ(s.DataState, HeldData::Results) << (ui.messages.empty() ? "" : ui.messages[0].text);
     ui.paths = {dir.File("model.dat")};
     Save1Click(s, ui);
 
@@ -65,7 +65,8 @@ TEST(ModelTrailer, EverySettingComesBackThroughAFile) {
     StateRecord loaded;
     FakePlatform other;
     LoadResultFile(loaded, other, dir.File("model.dat"));
-    ASSERT_EQ(loaded.DataState, 1) << (other.messages.empty() ? "" : other.messages[0].text);
+    ASSERT_EQ(loaded.DataState, HeldData::Results)
+        << (other.messages.empty() ? "" : other.messages[0].text);
     ExpectSameModel(loaded.Model, s.Model);
     EXPECT_EQ(loaded.Results.size(), s.Results.size());
 
@@ -88,7 +89,7 @@ TEST(ModelTrailer, ClassicFilesCarryNoneAndLoadAsClassic) {
     StateRecord s;
     s.Model = EveryKindOfSetting(); // a model in force before the load
     LoadResultFile(s, ui, dir.File("old.dat"));
-    ASSERT_EQ(s.DataState, 1);
+    ASSERT_EQ(s.DataState, HeldData::Results);
     EXPECT_TRUE(IsClassic(s.Model));
 }
 
@@ -116,7 +117,7 @@ TEST_P(RefusedSetting, LoadsNothingAndNamesIt) {
     StateRecord s;
     FakePlatform other;
     LoadResultFile(s, other, dir.File("f.dat"));
-    EXPECT_EQ(s.DataState, 0);
+    EXPECT_EQ(s.DataState, HeldData::None);
     EXPECT_TRUE(s.Results.empty());
     EXPECT_TRUE(other.points.empty());
     ASSERT_EQ(other.messages.size(), 1u);

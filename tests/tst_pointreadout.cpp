@@ -22,7 +22,7 @@ StateRecord Store(std::initializer_list<Row> rows) {
     for (const Row &r : rows)
         AppendPoint(s, r.t, r.ef, r.n, r.p);
     s.PointCount = static_cast<std::int32_t>(rows.size());
-    s.DataState = 1;
+    s.DataState = HeldData::Results;
     return s;
 }
 

@@ -2,10 +2,10 @@
 #include <array>
 #include <gtest/gtest.h>
 
-#include "StateHelpers.h"
 #include "FakePlatform.h"
 #include "PresetHandlers.h"
 #include "Presets.h"
+#include "StateHelpers.h"
 #include "SweepHandler.h"
 
 using namespace tessmar;
@@ -31,7 +31,7 @@ TEST_P(Presets, WriteTheirEightTextsAndTouchNothingElse) {
     ui.edits = {"1", "2", "3", "4", "5", "6", "7", "8", "20", "600", "30"};
     ui.comboIndex = 4;
     StateRecord s;
-    s.DataState = 1;
+    s.DataState = HeldData::Results;
     s.PointCount = 3;
     s.Ed1 = 77;
     s.StepIndex = 4;
@@ -48,7 +48,7 @@ TEST_P(Presets, WriteTheirEightTextsAndTouchNothingElse) {
     EXPECT_EQ(ui.comboIndex, 4);
     EXPECT_EQ(ui.memo.size(), 1u);
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(s.DataState, 1);
+    EXPECT_EQ(s.DataState, HeldData::Results);
     EXPECT_EQ(s.PointCount, 3);
     EXPECT_EQ(s.Ed1, 77);
     EXPECT_EQ(s.StepIndex, 4);

@@ -1,14 +1,14 @@
 // The readout table: which points a temperature selects and how a row reads.
 #include <gtest/gtest.h>
 
-#include "StateHelpers.h"
 #include "FakePlatform.h"
 #include "FloatErrors.h"
 #include "Messages.h"
 #include "NumberText.h"
-#include "ReadoutHandler.h"
 #include "Readout.h"
+#include "ReadoutHandler.h"
 #include "ResultStore.h"
+#include "StateHelpers.h"
 
 using namespace tessmar;
 using tessmar::test::FakePlatform;
@@ -28,7 +28,7 @@ StateRecord Store(double tempEnd, int stepIndex, int points) {
         t = static_cast<double>(static_cast<long double>(t) - steps[stepIndex]);
     }
     s.PointCount = points;
-    s.DataState = 1;
+    s.DataState = HeldData::Results;
     return s;
 }
 

@@ -2,7 +2,6 @@
 // leaves behind.
 #include <gtest/gtest.h>
 
-#include "StateHelpers.h"
 #include "FakePlatform.h"
 #include "FileHandlers.h"
 #include "FloatErrors.h"
@@ -10,6 +9,7 @@
 #include "ResultFile.h"
 #include "ResultStore.h"
 #include "StartupParameters.h"
+#include "StateHelpers.h"
 #include "SweepHandler.h"
 #include "TempDir.h"
 
@@ -26,7 +26,7 @@ const std::string kDefaultHeader =
 
 StateRecord DefaultParameters() {
     StateRecord s = tessmar::test::StartupParameters();
-    s.DataState = 1;
+    s.DataState = HeldData::Results;
     return s;
 }
 
@@ -198,7 +198,7 @@ struct FileHandlers : ::testing::Test {
         ui.edits[9] = "40";
         ui.comboIndex = 4;
         Button1Click(s, ui);
-        ASSERT_EQ(s.DataState, 1);
+        ASSERT_EQ(s.DataState, HeldData::Results);
     }
     TempDir dir;
     FakePlatform ui;
@@ -228,7 +228,7 @@ TEST_F(FileHandlers, RoundTripRefillsFieldsAndDrawsRowsFrom10K) {
     other.paths = {path};
     StateRecord loaded;
     Open1Click(loaded, other);
-    EXPECT_EQ(loaded.DataState, 1);
+    EXPECT_EQ(loaded.DataState, HeldData::Results);
     EXPECT_EQ(loaded.PointCount, 8); // 40, 35, ..., 5
     EXPECT_EQ(loaded.Results.size(), s.Results.size());
     for (std::size_t i = 0; i < s.Results.size(); ++i)
@@ -253,7 +253,7 @@ TEST_F(FileHandlers, FailedSaveReportsAndKeepsTheOldFileAndTheResults) {
     EXPECT_EQ(ui.messages[0].text, msg::kFileError);
     EXPECT_EQ(ui.messages[0].caption, msg::kCaptionFileError);
     EXPECT_EQ(ui.messages[0].flags, static_cast<unsigned>(kMbOk));
-    EXPECT_EQ(s.DataState, 1);
+    EXPECT_EQ(s.DataState, HeldData::Results);
     EXPECT_EQ(s.PointCount, 8);
 }
 
@@ -265,7 +265,7 @@ TEST_F(FileHandlers, MissingFileReportsThatItCannotBeOpened) {
         ASSERT_EQ(ui.messages.size(), 1u) << path;
         EXPECT_EQ(ui.messages[0].text, msg::kFileError);
         EXPECT_EQ(ui.messages[0].caption, msg::kCaptionFileError);
-        EXPECT_EQ(s.DataState, 0);
+        EXPECT_EQ(s.DataState, HeldData::None);
     }
 }
 
@@ -277,7 +277,7 @@ TEST_F(FileHandlers, TruncatedFileLoadsNothingAndLeavesFieldsAlone) {
     ui.paths = {path};
     ui.edits[0] = "kept";
     EXPECT_THROW(Open1Click(s, ui), TruncatedDataError);
-    EXPECT_EQ(s.DataState, 0);
+    EXPECT_EQ(s.DataState, HeldData::None);
     EXPECT_EQ(s.PointCount, 0);
     EXPECT_TRUE(s.Results.empty());
     EXPECT_TRUE(ui.points.empty());

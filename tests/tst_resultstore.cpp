@@ -22,7 +22,7 @@ struct HeldResults : ::testing::Test {
         ui.edits[8] = "690";
         ui.comboIndex = 3;
         Button1Click(s, ui);
-        ASSERT_EQ(s.DataState, 1);
+        ASSERT_EQ(s.DataState, HeldData::Results);
         ui.memo = {"a readout line"};
         ui.messages.clear();
     }
@@ -39,8 +39,8 @@ TEST_F(HeldResults, ExecuteAnsweredNoChangesNothing) {
     EXPECT_EQ(ui.messages[0].text, msg::kDiscardQuestion);
     EXPECT_EQ(ui.messages[0].caption, msg::kCaptionMessage);
     EXPECT_EQ(ui.messages[0].flags, static_cast<unsigned>(kMbYesNo));
-    EXPECT_EQ(s.ConfirmAnswer, 7);
-    EXPECT_EQ(s.DataState, 1);
+    EXPECT_EQ(s.ConfirmAnswer, DiscardAnswer::No);
+    EXPECT_EQ(s.DataState, HeldData::Results);
     EXPECT_EQ(s.PointCount, 11);
     EXPECT_EQ(s.TempEnd, 700) << "no parameter was read";
     EXPECT_EQ(ui.points.size(), pointsBefore);
@@ -76,7 +76,7 @@ TEST_F(HeldResults, ExecuteRefusesABadFieldBeforeAsking) {
         }
         for (const auto &shown : ui.messages)
             EXPECT_NE(shown.text, msg::kDiscardQuestion) << "the question was put";
-        EXPECT_EQ(s.DataState, 1);
+        EXPECT_EQ(s.DataState, HeldData::Results);
         EXPECT_EQ(s.PointCount, 11);
         EXPECT_EQ(s.Results.size(), 11u);
         EXPECT_EQ(s.TempStart, 690) << "the held parameters stay those of the results";
@@ -89,13 +89,13 @@ TEST_F(HeldResults, ExecuteAnsweredYesClearsBeforeTheNewSweep) {
     ui.answers = {kIdYes};
     ui.edits[9] = "695";
     Button1Click(s, ui);
-    EXPECT_EQ(s.ConfirmAnswer, 6);
+    EXPECT_EQ(s.ConfirmAnswer, DiscardAnswer::Yes);
     EXPECT_EQ(s.PointCount, 6);
     EXPECT_EQ(s.Results.size(), 6u);
     EXPECT_EQ(s.Results.front().T, 695);
     EXPECT_EQ(ui.points.size(), 18u) << "only the new sweep's points are charted";
     EXPECT_TRUE(ui.memo.empty());
-    EXPECT_EQ(s.DataState, 1);
+    EXPECT_EQ(s.DataState, HeldData::Results);
 }
 
 TEST_F(HeldResults, ClearAsksNothingAndEmptiesEverything) {
@@ -105,20 +105,20 @@ TEST_F(HeldResults, ClearAsksNothingAndEmptiesEverything) {
     EXPECT_TRUE(ui.points.empty());
     EXPECT_TRUE(ui.memo.empty());
     EXPECT_EQ(s.PointCount, 0);
-    EXPECT_EQ(s.DataState, 0);
+    EXPECT_EQ(s.DataState, HeldData::None);
     EXPECT_EQ(s.StepIndex, 3) << "parameters and step stay";
     EXPECT_EQ(s.TempStart, 690);
 
     Button1Click(s, ui); // the next Execute asks nothing
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(s.DataState, 1);
+    EXPECT_EQ(s.DataState, HeldData::Results);
 }
 
 TEST_F(HeldResults, OpenAnsweredYesThenCancelledLeavesResultsCleared) {
     ui.answers = {kIdYes};
     ui.paths = {std::nullopt};
     Open1Click(s, ui);
-    EXPECT_EQ(s.DataState, 0);
+    EXPECT_EQ(s.DataState, HeldData::None);
     EXPECT_TRUE(s.Results.empty());
     EXPECT_TRUE(ui.points.empty());
 }
@@ -128,7 +128,7 @@ TEST_F(HeldResults, OpenAnsweredNoShowsNoDialog) {
     ui.paths = {std::string("/nonexistent")};
     Open1Click(s, ui);
     EXPECT_EQ(ui.paths.size(), 1u) << "the dialog was not run";
-    EXPECT_EQ(s.DataState, 1);
+    EXPECT_EQ(s.DataState, HeldData::Results);
     EXPECT_EQ(s.PointCount, 11);
 }
 
@@ -142,9 +142,9 @@ TEST_F(HeldResults, PointsOfAStoppedSweepAreAskedAbout) {
     } cases[] = {{SweepEnd::Stopped, true}, {SweepEnd::Failed, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.end));
-        s.DataState = 0;
+        s.DataState = HeldData::None;
         EndSweep(s, ui, CursorFrom(s), c.end);
-        ASSERT_EQ(s.DataState, 0);
+        ASSERT_EQ(s.DataState, HeldData::None);
         ui.messages.clear();
         ui.answers = {kIdNo};
         EXPECT_EQ(ConfirmDiscard(s, ui), !c.asked);
@@ -194,13 +194,13 @@ TEST_F(HeldResults, QuitAsksAboutResultsNoFileHolds) {
 TEST(ResultStore, ClearWithNothingHeldAndAnOldAnswerAsksNothing) {
     FakePlatform ui;
     StateRecord s;
-    s.ConfirmAnswer = 7; // a No given in an earlier action
+    s.ConfirmAnswer = DiscardAnswer::No; // a No given in an earlier action
     Button3Click(s, ui);
-    EXPECT_EQ(s.DataState, 0);
+    EXPECT_EQ(s.DataState, HeldData::None);
     Button1Click(s, ui);
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(s.DataState, 1);
-    EXPECT_EQ(s.ConfirmAnswer, 7);
+    EXPECT_EQ(s.DataState, HeldData::Results);
+    EXPECT_EQ(s.ConfirmAnswer, DiscardAnswer::No);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ StateRecord HeldResults() {
     for (int i = 0; i < 2000; ++i)
         AppendPoint(s, 700 - i * 0.1, 0.486163166980486, 2.15144355611953e16, 1.15225046689368e16);
     s.PointCount = 2000;
-    s.DataState = 1;
+    s.DataState = HeldData::Results;
     return s;
 }
 
@@ -150,8 +150,8 @@ TEST_P(SaveFault, KeepsTheOldFileAndTheResultsAndReports) {
         FakePlatform ui;
         ui.paths = {target.path};
         Save1Click(s, ui);
-        const bool kept =
-            s.DataState == 1 && s.PointCount == before.PointCount && s.Results == before.Results;
+        const bool kept = s.DataState == HeldData::Results && s.PointCount == before.PointCount &&
+                          s.Results == before.Results;
         const auto folder = std::filesystem::path(target.path).parent_path();
         return {"ran",
                 std::to_string(ui.messages.size()),

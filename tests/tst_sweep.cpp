@@ -40,7 +40,7 @@ TEST_P(SweepPoints, CountsAndLastTemperature) {
     ui.comboIndex = GetParam().stepIndex;
     StateRecord s;
     Button1Click(s, ui);
-    ASSERT_EQ(s.DataState, 1);
+    ASSERT_EQ(s.DataState, HeldData::Results);
     EXPECT_EQ(s.PointCount, GetParam().points);
     // The room reserved ahead is exactly what the sweep fills.
     EXPECT_EQ(SweepPointCount(s), static_cast<std::size_t>(GetParam().points));
@@ -124,7 +124,7 @@ TEST(Sweep, RejectedInputShowsNoProgressAndAddsNothing) {
             Button1Click(s, ui);
         EXPECT_EQ(ui.progressShows, 0) << start;
         EXPECT_TRUE(ui.points.empty());
-        EXPECT_EQ(s.DataState, 0);
+        EXPECT_EQ(s.DataState, HeldData::None);
         EXPECT_EQ(s.PointCount, 0);
     }
 }
@@ -141,7 +141,7 @@ TEST(Sweep, TooManyPointsIsRejectedLikeATemperatureCheck) {
     EXPECT_EQ(ui.messages[0].caption, msg::kCaptionWarning);
     EXPECT_EQ(ui.messages[0].flags, kMbOk | kMbIconError);
     EXPECT_EQ(ui.progressShows, 0);
-    EXPECT_EQ(s.DataState, 0);
+    EXPECT_EQ(s.DataState, HeldData::None);
 }
 
 // Donor densities near the top of the double range make the imbalance of
@@ -155,7 +155,7 @@ TEST(Sweep, AnErrorInsideTheLoopHidesTheProgressWindowAndKeepsTheEarlierPoints) 
     EXPECT_THROW(Button1Click(s, ui), OverflowError);
     EXPECT_FALSE(ui.progressVisible);
     EXPECT_EQ(ui.progressShows, 1);
-    EXPECT_EQ(s.DataState, 0);
+    EXPECT_EQ(s.DataState, HeldData::None);
     // The very first point fails: nothing held, nothing drawn, and the state
     // shows the temperature it failed at.
     EXPECT_EQ(s.Temp, 700);
@@ -200,7 +200,7 @@ TEST(Sweep, AnErrorPartWayKeepsTheWarmerPointsInOrder) {
     EXPECT_EQ(s.Temp, 700.0 - s.PointCount) << "the failing temperature";
     EXPECT_EQ(ui.progressPosition, s.PointCount - 1);
     EXPECT_FALSE(ui.progressVisible);
-    EXPECT_EQ(s.DataState, 0);
+    EXPECT_EQ(s.DataState, HeldData::None);
 
     StateRecord again = s;
     EXPECT_THROW(SolveNeutrality(again), OverflowError);

@@ -113,7 +113,7 @@ TEST_P(SweepSessionEnds, SameEndInlineAndOnAThread) {
     else
         FinishSweep(s, platform, outcome);
     EXPECT_FALSE(platform.progressVisible);
-    EXPECT_EQ(s.DataState, c.ending == Ending::Completes ? 1 : 0);
+    EXPECT_EQ(s.DataState, c.ending == Ending::Completes ? HeldData::Results : HeldData::None);
     EXPECT_EQ(s.Temp, outcome.cursor.Temp);
 }
 

@@ -46,9 +46,10 @@ int main(int argc, char **argv) {
     ticks.stop();
     DrawWindow(f);
     const double seconds = clock.elapsed() / 1000.0;
-    std::printf("%d points in %.2f s, DataState %d, interface thread at most %lld ms without "
+    std::printf("%d points in %.2f s, %s, interface thread at most %lld ms without "
                 "answering\n",
-                f.state().PointCount, seconds, f.state().DataState,
+                f.state().PointCount, seconds,
+                f.state().DataState == HeldData::Results ? "results held" : "no results held",
                 static_cast<long long>(longestGap));
-    return f.state().DataState == 1 ? 0 : 1;
+    return f.state().DataState == HeldData::Results ? 0 : 1;
 }

@@ -81,7 +81,7 @@ void DropTest::dropOpensTheFile() {
     c.ComboBox1->setCurrentIndex(0);
     ModalDriver driver;
     QVERIFY(DropFiles(Target(f, target), {dir_.filePath("notes.txt"), path_}));
-    QTRY_COMPARE(f.state().DataState, 1);
+    QTRY_COMPARE(f.state().DataState, HeldData::Results);
     QCOMPARE(f.state().PointCount, 2);
     QCOMPARE(c.Edit1->text(), QStringLiteral("39"));
     QCOMPARE(c.Edit9->text(), QStringLiteral("10"));
@@ -121,7 +121,7 @@ void DropTest::otherDropsAreLeftAlone() {
     ModalDriver driver;
     QVERIFY(!DropFiles(&f, {dir_.filePath("notes.txt")}));
     QTest::qWait(20);
-    QCOMPARE(f.state().DataState, 0);
+    QCOMPARE(f.state().DataState, HeldData::None);
     QVERIFY(driver.seen.empty());
 }
 
@@ -134,7 +134,7 @@ void DropTest::missingFileGetsOpensMessage() {
     QTRY_VERIFY(!driver.answersLeft());
     QCOMPARE(driver.seen[0].text, QString::fromUtf8(msg::kFileError));
     QCOMPARE(driver.seen[0].title, QString::fromUtf8(msg::kCaptionFileError));
-    QCOMPARE(f.state().DataState, 0);
+    QCOMPARE(f.state().DataState, HeldData::None);
 }
 
 QTEST_MAIN(DropTest)

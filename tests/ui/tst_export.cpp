@@ -243,7 +243,7 @@ void ExportTest::unwritableTarget() {
     QCOMPARE(driver.seen[1].title, QString::fromUtf8(msg::kCaptionFileError));
     QVERIFY(!QFile::exists(target));
     // Nothing held was touched.
-    QCOMPARE(f.state().DataState, 1);
+    QCOMPARE(f.state().DataState, HeldData::Results);
     QCOMPARE(f.state().PointCount, 11);
 }
 

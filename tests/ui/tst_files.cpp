@@ -71,7 +71,7 @@ void FilesTest::saveThenOpenRestoresEverything() {
 
     const StateRecord &s = f.state();
     QCOMPARE(s.PointCount, 11);
-    QCOMPARE(s.DataState, 1);
+    QCOMPARE(s.DataState, HeldData::Results);
     // Read back from the file's 15 digits.
     QCOMPARE(s.Results.size(), swept.size());
     const QStringList expected = {"39", "0", "0", "0", "1E16", "0", "0", "0", "690", "700"};
@@ -179,7 +179,7 @@ void FilesTest::openAsksBeforeDiscarding() {
     if (yes) QCOMPARE(driver.seen[1].className, QStringLiteral("QFileDialog"));
     // Yes clears at once, before the dialog; No keeps everything.
     QCOMPARE(f.state().PointCount, yes ? 0 : 11);
-    QCOMPARE(f.state().DataState, yes ? 0 : 1);
+    QCOMPARE(f.state().DataState, yes ? HeldData::None : HeldData::Results);
     QCOMPARE(c.Chart1->series()->count(), yes ? 0 : 11);
 }
 
@@ -197,7 +197,7 @@ void FilesTest::openTakesOnlyExistingFiles() {
     QCOMPARE(driver.seen[1].className, QStringLiteral("QMessageBox"));
     QVERIFY(driver.seen[1].title != QString::fromUtf8(msg::kCaptionFileError));
     QCOMPARE(driver.seen[2].className, QStringLiteral("QFileDialog"));
-    QCOMPARE(f.state().DataState, 0);
+    QCOMPARE(f.state().DataState, HeldData::None);
     QVERIFY(!driver.answersLeft());
 }
 

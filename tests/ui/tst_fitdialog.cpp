@@ -315,7 +315,7 @@ void FitDialogTest::fitOfTheExampleAppliedToTheFields() {
                  qPrintable(edit->text() + QStringLiteral(" for %1").arg(value, 0, 'g', 17)));
     }
     QCOMPARE(c.Edit3->text(), QStringLiteral("45"));
-    QCOMPARE(f.state().DataState, 1);
+    QCOMPARE(f.state().DataState, HeldData::Results);
     QCOMPARE(c.PageControl1->currentIndex(), 1);
     QCOMPARE(MarkerPoints(*c.Chart2), std::size_t(kExamplePoints));
     QVERIFY(!c.Chart2->heldPoints().isEmpty());
@@ -354,7 +354,7 @@ void FitDialogTest::cancelledFitAppliesNothing() {
     QVERIFY(!Named<QPushButton>(*dialog, "ApplyButton")->isEnabled());
     dialog->ApplyFit();
     QCOMPARE(c.Edit1->text(), QStringLiteral("0"));
-    QCOMPARE(f.state().DataState, 0);
+    QCOMPARE(f.state().DataState, HeldData::None);
 
     // No parameter freed: said so, nothing runs.
     for (QCheckBox *box : dialog->findChildren<QCheckBox *>())

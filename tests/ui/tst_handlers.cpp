@@ -70,7 +70,7 @@ void HandlersTest::executeFillsTheCharts() {
 
     const StateRecord &s = f.state();
     QCOMPARE(s.PointCount, 11);
-    QCOMPARE(s.DataState, 1);
+    QCOMPARE(s.DataState, HeldData::Results);
     QCOMPARE(s.Results.front().T, 700.0);
     QCOMPARE(s.Results.back().T, 690.0);
 
@@ -140,10 +140,10 @@ void HandlersTest::discardQuestion() {
              qPrintable(box.buttons.join(' ')));
     QVERIFY(box.buttons.join(' ').contains(QStringLiteral("いいえ")));
 
-    QCOMPARE(f.state().ConfirmAnswer, yes ? 6.0 : 7.0);
+    QCOMPARE(f.state().ConfirmAnswer, yes ? DiscardAnswer::Yes : DiscardAnswer::No);
     QCOMPARE(f.state().PointCount, points);
     QCOMPARE(c.Chart2->series()->count(), points);
-    QCOMPARE(f.state().DataState, 1);
+    QCOMPARE(f.state().DataState, HeldData::Results);
 }
 
 void HandlersTest::clearEmptiesEverything() {
@@ -165,7 +165,7 @@ void HandlersTest::clearEmptiesEverything() {
     }
     QVERIFY(c.Memo2->toPlainText().isEmpty());
     QCOMPARE(f.state().PointCount, 0);
-    QCOMPARE(f.state().DataState, 0);
+    QCOMPARE(f.state().DataState, HeldData::None);
     QVERIFY(f.state().Results.empty());
 }
 
@@ -313,7 +313,7 @@ void HandlersTest::lettersInAField() {
     QCOMPARE(box.buttons.size(), 1);
     QVERIFY(!forms.progress().isVisible());
     QCOMPARE(f.state().PointCount, 0);
-    QCOMPARE(f.state().DataState, 0);
+    QCOMPARE(f.state().DataState, HeldData::None);
 }
 
 QTEST_MAIN(HandlersTest)

@@ -117,7 +117,7 @@ void KeyboardTest::quitAsksAboutUnsavedResults() {
     c.ComboBox1->setCurrentIndex(3);
     forms.main().show();
     Click(c.Button1);
-    QCOMPARE(forms.main().state().DataState, 1);
+    QCOMPARE(forms.main().state().DataState, HeldData::Results);
     ModalDriver driver;
     driver.Then(ModalDriver::Click(QMessageBox::StandardButton(answer)));
     // Inside the application's event loop, as the program runs: closing the
@@ -162,7 +162,7 @@ void KeyboardTest::returnInAField() {
     QVERIFY(WaitForSweep(f));
     if (sweeps) {
         QCOMPARE(f.state().PointCount, 11);
-        QCOMPARE(f.state().DataState, 1);
+        QCOMPARE(f.state().DataState, HeldData::Results);
         QVERIFY(c.Memo2->toPlainText().isEmpty());
     } else {
         QCOMPARE(MemoLines(c).size(), 7); // heading and 695 K up to 700 K

@@ -108,7 +108,7 @@ void MainWindowTest::startState() {
     QVERIFY(c.Memo2->toPlainText().isEmpty());
     QVERIFY(!c.Memo2->isReadOnly());
 
-    QCOMPARE(f.state().DataState, 0);
+    QCOMPARE(f.state().DataState, HeldData::None);
     QCOMPARE(f.state().StepIndex, 1);
     QCOMPARE(f.state().PointCount, 0);
     QVERIFY(f.state().Results.empty());

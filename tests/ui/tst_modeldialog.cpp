@@ -589,7 +589,7 @@ void ModelDialogTest::undecidedNote() {
     c.Edit10->setText(QStringLiteral("2900"));
     c.ComboBox1->setCurrentIndex(5); // 10 K
     Click(c.Button1);
-    QCOMPARE(f.state().DataState, 1);
+    QCOMPARE(f.state().DataState, HeldData::Results);
     QVERIFY(f.state().UndecidedTo > 0);
     QVERIFY(!note->isHidden());
     QVERIFY(note->isVisible());

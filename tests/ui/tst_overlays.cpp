@@ -171,7 +171,7 @@ void OverlaysTest::severalFilesInColoursOfTheirOwn() {
     // With nothing held, the axes take in the reference curves.
     QVERIFY(c.Chart1->horizontalScale().min <= 1000.0 / 700);
     QVERIFY(c.Chart1->horizontalScale().max >= 1000.0 / 600);
-    QCOMPARE(f.state().DataState, 0);
+    QCOMPARE(f.state().DataState, HeldData::None);
     QCOMPARE(f.overlays().count(), std::size_t(2));
 }
 

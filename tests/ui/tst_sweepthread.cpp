@@ -111,7 +111,7 @@ void SweepThreadTest::windowDrawsWhileSweeping() {
     gate.Open();
     QVERIFY(WaitForSweep(f));
     QCOMPARE(f.state().PointCount, kFullSweepPoints);
-    QCOMPARE(f.state().DataState, 1);
+    QCOMPARE(f.state().DataState, HeldData::Results);
     QVERIFY(!forms.progress().isVisible());
     QCOMPARE(forms.progress().position(), kFullSweepPoints);
 }
@@ -145,7 +145,7 @@ void SweepThreadTest::stopKeepsThePointsBefore() {
     QVERIFY2(s.PointCount >= kPointsBeforeGate && s.PointCount < kFullSweepPoints,
              qPrintable(QString::number(s.PointCount)));
     QCOMPARE(static_cast<int>(s.Results.size()), s.PointCount);
-    QCOMPARE(s.DataState, 0);
+    QCOMPARE(s.DataState, HeldData::None);
     QVERIFY(!forms.progress().isVisible());
     QVERIFY(driver.seen.empty());
     const ResultSeries full = SweepWithoutWindow(s);
@@ -157,7 +157,7 @@ void SweepThreadTest::stopKeepsThePointsBefore() {
     Click(c.Button1);
     QCOMPARE(driver.seen.size(), std::size_t(1));
     QCOMPARE(f.state().PointCount, kFullSweepPoints);
-    QCOMPARE(f.state().DataState, 1);
+    QCOMPARE(f.state().DataState, HeldData::Results);
 }
 
 void SweepThreadTest::inputDuringSweepIsDropped_data() {
@@ -188,7 +188,7 @@ void SweepThreadTest::inputDuringSweepIsDropped() {
 
     QVERIFY(!f.sweeping());
     QCOMPARE(f.state().PointCount, kFullSweepPoints);
-    QCOMPARE(f.state().DataState, 1);
+    QCOMPARE(f.state().DataState, HeldData::Results);
     QCOMPARE(c.Chart2->heldPoints().size(), kFullSweepPoints);
     QCOMPARE(c.Edit1->text(), QStringLiteral("39"));
     QCOMPARE(c.Edit5->text(), QStringLiteral("1E16"));
@@ -219,7 +219,7 @@ void SweepThreadTest::closingDuringSweepEndsBoth() {
     gate.Open();
     QVERIFY(WaitForSweep(f));
     QVERIFY(f.state().PointCount < kFullSweepPoints);
-    QCOMPARE(f.state().DataState, 0);
+    QCOMPARE(f.state().DataState, HeldData::None);
 }
 
 void SweepThreadTest::stopBeforeTheFirstPointLeavesTheState() {

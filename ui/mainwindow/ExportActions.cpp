@@ -20,7 +20,7 @@ ExportActions::ExportActions(QWidget *owner, const StateRecord &state, Platform 
                  owner) {}
 
 bool ExportActions::ReportNothingHeld() {
-    if (state_.DataState != 0) return false;
+    if (state_.DataState != HeldData::None) return false;
     ShowInformation(platform_, msg::kNoData);
     return true;
 }

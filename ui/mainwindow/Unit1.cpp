@@ -75,7 +75,7 @@ TForm1::TForm1(QWidget *parent)
     // "0.1" and the step index with it.
     ComboBox1->setCurrentIndex(1);
     state_.StepIndex = 1;
-    state_.DataState = 0;
+    state_.DataState = HeldData::None;
     Button1->setFocus();
 }
 
