@@ -3,10 +3,12 @@
 
 #include "FakePlatform.h"
 #include "ReadParameters.h"
+#include "RequestBuilder.h"
 #include "ResultFile.h"
 #include "ResultStore.h"
 #include "StateHelpers.h"
 #include "SweepHandler.h"
+#include "SweepSession.h"
 
 using namespace tessmar;
 
@@ -61,6 +63,30 @@ void BM_FineSweep(benchmark::State &state) {
 }
 BENCHMARK(BM_FineSweep)->Unit(benchmark::kMillisecond);
 
+// The accurate solver's default sweep in 0.05 K steps, as the Python
+// module runs it (bench/python_bench.py measures the same from Python):
+// the request built from the options, one session, the points counted.
+void BM_AccurateFineSweep(benchmark::State &state) {
+    class Counter : public SweepObserver {
+      public:
+        void OnPoint(const ResultPoint &, double, std::int32_t) override { ++points; }
+        std::size_t points = 0;
+    };
+    RequestInput input;
+    input.solver = "accurate";
+    input.step = "0.05";
+    for (auto _ : state) {
+        const SweepRequest request = BuildSweepRequest(input);
+        ResultSeries results;
+        results.reserve(SweepPointCount(request.parameters));
+        SweepSession session(request, SweepCursor{});
+        Counter counter;
+        session.Run(results, counter);
+        benchmark::DoNotOptimize(results.data());
+    }
+}
+BENCHMARK(BM_AccurateFineSweep)->Unit(benchmark::kMillisecond);
+
 StateRecord RowsOfData(std::size_t rows) {
     StateRecord s = Parameters();
     for (std::size_t i = 0; i < rows; ++i)
@@ -73,7 +99,8 @@ StateRecord RowsOfData(std::size_t rows) {
 void BM_FormatResultFile(benchmark::State &state) {
     const StateRecord s = RowsOfData(100000);
     std::size_t bytes = 0;
-    for (auto _ : state) bytes = FormatResultFile(s).size();
+    for (auto _ : state)
+        bytes = FormatResultFile(s).size();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_FormatResultFile)->Unit(benchmark::kMillisecond);
