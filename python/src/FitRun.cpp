@@ -1,13 +1,11 @@
 #include "FitRun.h"
 
 #include <atomic>
-#include <cerrno>
-#include <fstream>
-#include <system_error>
 
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
+#include "FileAccessError.h"
 #include "FitOptions.h"
 #include "HallData.h"
 #include "Interruptible.h"
@@ -21,8 +19,7 @@ namespace {
 
 physics::HallData ReadData(const FitArguments &a) {
     if (a.dataPath.empty()) return physics::ParseHallData(a.dataText);
-    if (!std::ifstream(a.dataPath))
-        throw std::system_error(errno, std::generic_category(), a.dataPath);
+    RequireReadable(a.dataPath);
     return physics::ReadHallDataFile(a.dataPath);
 }
 

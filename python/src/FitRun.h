@@ -24,7 +24,7 @@ struct FitArguments {
 // reduced_chi2, converged, reason, iterations, warnings, carriers, residuals
 // (a dict of arrays and column names) and spec, the fitted model's.
 // Raises RequestOptionError for a bad option, OSError (as
-// std::system_error) for a data file that cannot be read, and what the data
+// FileAccessError) for a data file that cannot be read, and what the data
 // reader and the fit raise.
 pybind11::dict RunFit(const FitArguments &arguments, const pybind11::object &progress);
 

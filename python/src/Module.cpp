@@ -2,13 +2,12 @@
 // files and fits, bound for the Python layer in tessmar/__init__.py, which
 // gives them their documented form.
 #include <cerrno>
-#include <fstream>
-#include <system_error>
 
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
 #include "AnalysisJson.h"
+#include "FileAccessError.h"
 #include "FileHandlers.h"
 #include "FitRun.h"
 #include "MaterialFile.h"
@@ -28,14 +27,8 @@ using namespace tessmar::python;
 
 namespace {
 
-// A path that cannot be opened for reading raises OSError, as open() would.
-void RequireReadable(const std::string &path) {
-    if (!std::ifstream(path)) throw std::system_error(errno, std::generic_category(), path);
-}
-
 void WriteOrRaise(const std::string &path, const std::string &bytes) {
-    if (!WriteFileAtomically(path, bytes))
-        throw std::system_error(errno ? errno : EIO, std::generic_category(), path);
+    if (!WriteFileAtomically(path, bytes)) throw FileAccessError(errno ? errno : EIO, path);
 }
 
 std::optional<physics::Level> LevelOf(const py::object &numbers) {
@@ -174,11 +167,9 @@ PYBIND11_MODULE(_tessmar, m) {
     py::register_exception_translator([](std::exception_ptr error) {
         try {
             if (error) std::rethrow_exception(error);
-        } catch (const std::system_error &e) {
-            const std::string what = e.what();
-            const std::string path = what.substr(0, what.find(':'));
+        } catch (const FileAccessError &e) {
             PyErr_SetObject(PyExc_OSError,
-                            py::make_tuple(e.code().value(), e.code().message(), path).ptr());
+                            py::make_tuple(e.code().value(), e.code().message(), e.path()).ptr());
         } catch (const Error &e) {
             PyErr_SetString(PyExc_ValueError, e.what());
         }

@@ -133,6 +133,8 @@ def test_progress_exception_stops_the_sweep():
 # A sweep and a fit of a model of 201 levels, long enough (seconds, many
 # minutes for the fit) for the signal sent after 0.2 s to come while the
 # engine works; the interpreter only sees it if the module looks for it.
+# Without that, KeyboardInterrupt would come only once the work is done
+# (its progress then told 1.0).
 INTERRUPTED = textwrap.dedent("""
     import os, signal, threading, time
     import numpy as np
@@ -144,20 +146,19 @@ INTERRUPTED = textwrap.dedent("""
     data = {{"T": T, "n": 3e15 * np.exp(-20 / T)}}
     threading.Timer(0.2, os.kill, (os.getpid(), signal.SIGINT)).start()
     began = time.monotonic()
+    seen = [0.0]
     try:
         {work}
     except KeyboardInterrupt:
-        print("interrupted", time.monotonic() - began)
-    else:
-        print("finished", time.monotonic() - began)
+        print("interrupted" if seen[-1] < 1 else "late", time.monotonic() - began)
 """)
 
 
 @pytest.mark.parametrize("work", [
-    "model.sweep(start=10, step=0.05)",
-    "tessmar.fit(data, free='ed1,nd1,na1', model=model)",
+    "model.sweep(start=10, step=0.05, progress=seen.append)",
+    "tessmar.fit(data, free='ed1,nd1,na1', model=model, progress=seen.append)",
 ])
 def test_ctrl_c_raises_keyboard_interrupt(work):
     done = subprocess.run([sys.executable, "-c", INTERRUPTED.format(work=work)],
                           capture_output=True, timeout=300, env=os.environ)
-    assert done.stdout.decode().startswith("interrupted"), done.stderr.decode()
+    assert done.stdout.decode().startswith("interrupted "), (done.stdout, done.stderr)
