@@ -128,7 +128,12 @@ py::dict RunFit(const FitArguments &a, const py::object &progress) {
                       [&] { return fraction.load(); }},
                      progress);
     ModelSpec fitted{start.input, model.model};
-    return Report(fit, std::move(fitted));
+    py::dict report = Report(fit, std::move(fitted));
+    py::list unused;
+    for (const std::string &column : request.data.unusedColumns)
+        unused.append("the column '" + ShownInMessage(column) + "' of the data is not used");
+    report["data_warnings"] = unused;
+    return report;
 }
 
 } // namespace tessmar::python

@@ -22,7 +22,8 @@ struct FitArguments {
 
 // A dict: names, values, errors, correlation (2-D float64), chi2, dof,
 // reduced_chi2, converged, reason, iterations, warnings, carriers, residuals
-// (a dict of arrays and column names) and spec, the fitted model's.
+// (a dict of arrays and column names), spec (the fitted model's) and
+// data_warnings (the command line's warnings about the data's columns).
 // Raises RequestOptionError for a bad option, OSError (as
 // FileAccessError) for a data file that cannot be read, and what the data
 // reader and the fit raise.

@@ -277,7 +277,7 @@ class FitResult:
 
     def __init__(self, report):
         for key, value in report.items():
-            if key != "spec":
+            if key not in ("spec", "data_warnings"):
                 setattr(self, key, value)
         self.model = Model(_spec=report["spec"])
 
@@ -339,6 +339,8 @@ def fit(data, free, model=None, hall_factor=1, carriers=None, max_iterations=Non
     iterations = "" if max_iterations is None else str(max_iterations)
     report = _tessmar.fit(spec, path, text, names, hall, carriers or "", iterations,
                           progress)
+    for warning in report["data_warnings"]:
+        _warnings.warn(warning, UserWarning, stacklevel=2)
     result = FitResult(report)
     if strict and not result.converged:
         raise RuntimeError(result.reason)

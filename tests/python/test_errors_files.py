@@ -58,6 +58,26 @@ def test_unreadable_file_raises_os_error(tmp_path, call):
         call(str(tmp_path / "missing"))
 
 
+def test_fit_warns_of_unused_columns_and_strict_raises(cli, root, tmp_path):
+    data = tmp_path / "data.csv"
+    lines = (root / "docs" / "hall-example.csv").read_text().splitlines()
+    rows = [line for line in lines if line and not line.startswith("#")]
+    data.write_text("\n".join([rows[0] + ",operator"] + [r + ",7" for r in rows[1:]]) + "\n")
+    expected = cli("fit", data, "--free", "ed1,nd1", "--material", "si", "--max-iterations",
+                   "1", check=False)
+    assert expected.returncode == 3
+    warning, failure = (line.removeprefix("tessmar-cli: warning: ").removeprefix("tessmar-cli: ")
+                        for line in expected.stderr.decode().splitlines())
+    with pytest.warns(UserWarning) as warned:
+        result = tessmar.fit(data, free="ed1,nd1", model=tessmar.Model(material="si"),
+                             max_iterations=1)
+    assert [str(w.message) for w in warned] == [warning]
+    assert not result.converged and result.reason == failure
+    with pytest.raises(RuntimeError, match=failure), pytest.warns(UserWarning):
+        tessmar.fit(data, free="ed1,nd1", model=tessmar.Model(material="si"), max_iterations=1,
+                    strict=True)
+
+
 def test_refused_result_file_raises_value_error(tmp_path):
     path = tmp_path / "broken.dat"
     path.write_text("not a result file\n")
