@@ -9,12 +9,12 @@
    stay within 1.1.
 2. 1,000 fits of 24 points (docs/hall-example.csv, free ed1, nd1, na1) from a
    Python loop.
-Medians of several runs; run on an otherwise idle machine.
+The fastest of 21 runs each: on a machine shared with other work the
+fastest run is the one least disturbed, for both sides alike.
 """
 
 import json
 import pathlib
-import statistics
 import subprocess
 import sys
 import time
@@ -24,29 +24,28 @@ import tessmar
 ROOT = pathlib.Path(__file__).resolve().parents[1]
 
 
-def median_seconds(work, runs):
+def fastest_seconds(work, runs):
     times = []
     for _ in range(runs):
         began = time.perf_counter()
         work()
         times.append(time.perf_counter() - began)
-    return statistics.median(times)
+    return min(times)
 
 
 def cxx_sweep_seconds(build):
     done = subprocess.run(
         [str(pathlib.Path(build) / "bench" / "bench_core"),
-         "--benchmark_filter=AccurateFineSweep", "--benchmark_repetitions=7",
+         "--benchmark_filter=AccurateFineSweep", "--benchmark_repetitions=21",
          "--benchmark_format=json"], capture_output=True, check=True)
     runs = json.loads(done.stdout)["benchmarks"]
-    median = next(b for b in runs if b.get("aggregate_name") == "median")
-    return median["real_time"] / 1000  # ms -> s
+    return min(b["real_time"] for b in runs if b.get("run_type") == "iteration") / 1000  # ms -> s
 
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     model = tessmar.Model(solver="accurate")
-    python = median_seconds(lambda: model.sweep(step=0.05), 7)
+    python = fastest_seconds(lambda: model.sweep(step=0.05), 21)
     cxx = cxx_sweep_seconds(build)
     print(f"accurate 0.05 K sweep: Python {python * 1000:.1f} ms, C++ {cxx * 1000:.1f} ms, "
           f"ratio {python / cxx:.3f}")
