@@ -39,8 +39,8 @@ void ReadCarriers(const std::string &given, physics::FitRequest &request) {
 // The model's input as tessmar-cli fit builds it: the levels not given are
 // empty, solved with the accurate solver unless said, the levels checked at
 // the data's coldest temperature.
-RequestInput FitInput(const ModelSpec &spec, const physics::HallData &data) {
-    RequestInput input = spec.input;
+RequestInput FitInput(const HeldModel &held, const physics::HallData &data) {
+    RequestInput input = held.input;
     for (int edit = kEditEd1; edit <= kEditNa2; ++edit)
         input.baseTexts[static_cast<std::size_t>(edit - 1)] = "0";
     input.solverByDefault = SolverKind::Accurate;
@@ -70,7 +70,7 @@ py::dict Residuals(const physics::FitResult &fit) {
     return out;
 }
 
-py::dict Report(const physics::FitResult &fit, ModelSpec fitted) {
+py::dict Report(const physics::FitResult &fit, HeldModel fitted) {
     py::list names;
     py::dict values, errors;
     const auto count = static_cast<py::ssize_t>(fit.estimates.size());
@@ -99,7 +99,7 @@ py::dict Report(const physics::FitResult &fit, ModelSpec fitted) {
     out["warnings"] = fit.warnings;
     out["carriers"] = fit.carriers == physics::Carriers::Holes ? "p" : "n";
     out["residuals"] = Residuals(fit);
-    out["spec"] = std::move(fitted);
+    out["fitted"] = std::move(fitted);
     return out;
 }
 
@@ -113,7 +113,7 @@ py::dict RunFit(const FitArguments &a, const py::object &progress) {
     request.data = ReadData(a);
     ReadCarriers(a.carriers, request);
 
-    ModelSpec start{FitInput(a.spec, request.data), a.spec.settings};
+    HeldModel start{FitInput(a.held, request.data), a.held.settings};
     const SweepRequest model = RequestOf(start, SweepRange{});
     request.model = EngineModel(model.parameters, model.model);
 
@@ -127,7 +127,7 @@ py::dict RunFit(const FitArguments &a, const py::object &progress) {
     RunInterruptible({[&] { fit = physics::FitModel(request); }, [&] { cancel = true; },
                       [&] { return fraction.load(); }},
                      progress);
-    ModelSpec fitted{start.input, model.model};
+    HeldModel fitted{start.input, model.model};
     py::dict report = Report(fit, std::move(fitted));
     py::list unused;
     for (const std::string &column : request.data.unusedColumns)

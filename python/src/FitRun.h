@@ -8,12 +8,12 @@
 
 #include <pybind11/pybind11.h>
 
-#include "ModelSpec.h"
+#include "HeldModel.h"
 
 namespace tessmar::python {
 
 struct FitArguments {
-    ModelSpec spec;
+    HeldModel held;
     std::string dataPath; // a data file, or
     std::string dataText; // the data as the text of such a file
     std::vector<std::string> free;
@@ -22,7 +22,7 @@ struct FitArguments {
 
 // A dict: names, values, errors, correlation (2-D float64), chi2, dof,
 // reduced_chi2, converged, reason, iterations, warnings, carriers, residuals
-// (a dict of arrays and column names), spec (the fitted model's) and
+// (a dict of arrays and column names), fitted (the fitted model) and
 // data_warnings (the command line's warnings about the data's columns).
 // Raises RequestOptionError for a bad option, OSError (as
 // FileAccessError) for a data file that cannot be read, and what the data

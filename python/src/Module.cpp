@@ -10,9 +10,9 @@
 #include "FileAccessError.h"
 #include "FileHandlers.h"
 #include "FitRun.h"
+#include "HeldModel.h"
 #include "MaterialFile.h"
 #include "MemoryPlatform.h"
-#include "ModelSpec.h"
 #include "ModelTrailer.h"
 #include "ResultFile.h"
 #include "SafeFileWriter.h"
@@ -50,21 +50,21 @@ std::vector<LevelEntry> LevelsOf(const py::list &levels) {
     return entries;
 }
 
-ModelSpec MakeSpec(const std::string &preset, const std::map<int, std::string> &fields,
-                   const std::map<int, double> &values, const std::string &solver,
-                   const std::string &statistics, const std::string &material,
-                   const py::list &donors, const py::list &acceptors) {
-    ModelSpec spec;
-    spec.input.preset = preset;
-    spec.input.fields = fields;
-    spec.input.values = values;
-    spec.input.solver = solver;
-    spec.input.statistics = statistics;
-    spec.input.material = material;
-    spec.input.donors = LevelsOf(donors);
-    spec.input.acceptors = LevelsOf(acceptors);
-    CheckSpec(spec);
-    return spec;
+HeldModel MakeHeldModel(const std::string &preset, const std::map<int, std::string> &fields,
+                        const std::map<int, double> &values, const std::string &solver,
+                        const std::string &statistics, const std::string &material,
+                        const py::list &donors, const py::list &acceptors) {
+    HeldModel held;
+    held.input.preset = preset;
+    held.input.fields = fields;
+    held.input.values = values;
+    held.input.solver = solver;
+    held.input.statistics = statistics;
+    held.input.material = material;
+    held.input.donors = LevelsOf(donors);
+    held.input.acceptors = LevelsOf(acceptors);
+    CheckHeldModel(held);
+    return held;
 }
 
 // A temperature given as a number (K) or as a field's text.
@@ -75,13 +75,13 @@ void Bound(const py::object &value, std::optional<double> &number, std::string &
         number = value.cast<double>();
 }
 
-SweepData Sweep(const ModelSpec &spec, const py::object &start, const py::object &end,
+SweepData Sweep(const HeldModel &held, const py::object &start, const py::object &end,
                 const std::string &step, const py::object &progress) {
     SweepRange range;
     Bound(start, range.startK, range.startText);
     Bound(end, range.endK, range.endText);
     range.step = step;
-    const SweepRequest request = RequestOf(spec, range);
+    const SweepRequest request = RequestOf(held, range);
     return RunSweepFor(request, progress);
 }
 
@@ -93,7 +93,7 @@ py::tuple Load(const std::string &path) {
     if (state.DataState != 1)
         throw FileRefusedError(platform.lastMessage.value_or("the file was not read"));
     SweepData sweep{SweepRequest{state, state.Model}, std::move(state.Results), {}, {}};
-    return py::make_tuple(SpecOf(sweep.request), std::move(sweep));
+    return py::make_tuple(HeldModelOf(sweep.request), std::move(sweep));
 }
 
 py::dict Materials() {
@@ -133,7 +133,7 @@ std::string Analyze(const SweepData &sweep, const std::string &arrhenius) {
 }
 
 void BindSweep(py::module_ &m) {
-    py::class_<ModelSpec>(m, "ModelSpec");
+    py::class_<HeldModel>(m, "HeldModel");
     py::class_<SweepData>(m, "SweepData")
         .def("columns",
              [](const SweepData &s, const std::string &groups) {
@@ -175,16 +175,16 @@ PYBIND11_MODULE(_tessmar, m) {
         }
     });
     BindSweep(m);
-    m.def("make_spec", &MakeSpec);
+    m.def("make_model", &MakeHeldModel);
     m.def("check_columns", [](const std::string &groups) { ColumnGroups(groups); });
     m.def("sweep", &Sweep);
     m.def("load", &Load);
     m.def("materials", &Materials);
     m.def("analyze", &Analyze);
-    m.def("fit", [](const ModelSpec &spec, const std::string &path, const std::string &text,
+    m.def("fit", [](const HeldModel &held, const std::string &path, const std::string &text,
                     const std::vector<std::string> &free, const std::string &hallFactor,
                     const std::string &carriers, const std::string &maxIterations,
                     const py::object &progress) {
-        return RunFit({spec, path, text, free, hallFactor, carriers, maxIterations}, progress);
+        return RunFit({held, path, text, free, hallFactor, carriers, maxIterations}, progress);
     });
 }

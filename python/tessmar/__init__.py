@@ -123,9 +123,9 @@ class Model:
 
     def __init__(self, preset=None, ed1=None, nd1=None, ed2=None, nd2=None, ea1=None,
                  na1=None, ea2=None, na2=None, donors=(), acceptors=(), solver=None,
-                 statistics=None, material=None, *, _spec=None):
-        if _spec is not None:
-            self._spec = _spec
+                 statistics=None, material=None, *, _held=None):
+        if _held is not None:
+            self._held = _held
             return
         fields, values = {}, {}
         given = dict(ed1=ed1, nd1=nd1, ed2=ed2, nd2=nd2, ea1=ea1, na1=na1, ea2=ea2, na2=na2)
@@ -134,7 +134,7 @@ class Model:
                 _text_or_value(name, value, fields, values)
         preset_text = "" if preset is None else str(preset)
         _check_readable(material)
-        self._spec = _tessmar.make_spec(
+        self._held = _tessmar.make_model(
             preset_text, fields, values, solver or "", statistics or "", material or "",
             [_level(d, "--donor") for d in donors],
             [_level(a, "--acceptor") for a in acceptors])
@@ -154,9 +154,9 @@ class Model:
         same parameters. Ctrl+C raises KeyboardInterrupt within about 0.1 s.
         """
         _tessmar.check_columns(columns)  # before the sweep, not after it
-        data = _tessmar.sweep(self._spec, _bound(start, "start"), _bound(end, "end"),
+        data = _tessmar.sweep(self._held, _bound(start, "start"), _bound(end, "end"),
                               _step_text(step), progress)
-        return Sweep(data, columns, Model(_spec=self._spec))
+        return Sweep(data, columns, Model(_held=self._held))
 
     def solve(self, T):
         """The charge-neutral point at temperature T (K): a Point with T, EF (eV),
@@ -231,8 +231,8 @@ class Sweep:
 def load(path):
     """Reads a result file: returns (Model, Sweep). ValueError for a file the
     window refuses (with its message), OSError for one that cannot be read."""
-    spec, data = _tessmar.load(_os.fspath(path))
-    model = Model(_spec=spec)
+    held, data = _tessmar.load(_os.fspath(path))
+    model = Model(_held=held)
     return model, Sweep(data, "plain", model)
 
 
@@ -277,9 +277,9 @@ class FitResult:
 
     def __init__(self, report):
         for key, value in report.items():
-            if key not in ("spec", "data_warnings"):
+            if key not in ("fitted", "data_warnings"):
                 setattr(self, key, value)
-        self.model = Model(_spec=report["spec"])
+        self.model = Model(_held=report["fitted"])
 
     def __repr__(self):
         shown = ", ".join(f"{k}={v:.6g}±{self.errors[k]:.2g}" for k, v in self.values.items())
@@ -329,7 +329,7 @@ def fit(data, free, model=None, hall_factor=1, carriers=None, max_iterations=Non
 
     Returns a FitResult. Ctrl+C raises KeyboardInterrupt.
     """
-    spec = (model or Model())._spec
+    held = (model or Model())._held
     if isinstance(data, (str, _os.PathLike)):
         path, text = _os.fspath(data), ""
     else:
@@ -337,7 +337,7 @@ def fit(data, free, model=None, hall_factor=1, carriers=None, max_iterations=Non
     names = [free] if isinstance(free, str) else list(free)
     hall = "" if hall_factor == 1 else _number_text(hall_factor)
     iterations = "" if max_iterations is None else str(max_iterations)
-    report = _tessmar.fit(spec, path, text, names, hall, carriers or "", iterations,
+    report = _tessmar.fit(held, path, text, names, hall, carriers or "", iterations,
                           progress)
     for warning in report["data_warnings"]:
         _warnings.warn(warning, UserWarning, stacklevel=2)

@@ -1,11 +1,11 @@
-#include "ModelSpec.h"
+#include "HeldModel.h"
 
 #include "NumberText.h"
 
 namespace tessmar::python {
 
-SweepRequest RequestOf(const ModelSpec &spec, const SweepRange &range) {
-    RequestInput input = spec.input;
+SweepRequest RequestOf(const HeldModel &held, const SweepRange &range) {
+    RequestInput input = held.input;
     const auto bound = [&](EditBox box, const std::optional<double> &value,
                            const std::string &text) {
         if (value) {
@@ -19,7 +19,7 @@ SweepRequest RequestOf(const ModelSpec &spec, const SweepRange &range) {
     bound(kEditTempStart, range.startK, range.startText);
     bound(kEditTempEnd, range.endK, range.endText);
     if (!range.step.empty()) input.step = range.step;
-    if (!spec.settings) return BuildSweepRequest(input);
+    if (!held.settings) return BuildSweepRequest(input);
     // The model of a file or a fit is in force as it is; the fields' levels
     // are its values, checked by the temperatures alone.
     RequestInput plain = input;
@@ -27,28 +27,28 @@ SweepRequest RequestOf(const ModelSpec &spec, const SweepRange &range) {
     plain.donors.clear();
     plain.acceptors.clear();
     SweepRequest request = BuildSweepRequest(plain);
-    request.model = *spec.settings;
+    request.model = *held.settings;
     return request;
 }
 
-void CheckSpec(const ModelSpec &spec) {
-    const auto texts = FieldTexts(spec.input);
+void CheckHeldModel(const HeldModel &held) {
+    const auto texts = FieldTexts(held.input);
     for (int box = kEditEd1; box <= kEditNa2; ++box)
-        if (!spec.input.values.count(box)) StrToFloat(texts[static_cast<std::size_t>(box - 1)]);
-    if (!spec.settings) ModelOf(spec.input, std::nullopt);
+        if (!held.input.values.count(box)) StrToFloat(texts[static_cast<std::size_t>(box - 1)]);
+    if (!held.settings) ModelOf(held.input, std::nullopt);
 }
 
-ModelSpec SpecOf(const SweepRequest &request) {
-    ModelSpec spec;
+HeldModel HeldModelOf(const SweepRequest &request) {
+    HeldModel held;
     const ParameterSet &s = request.parameters;
     const double entered[] = {s.Ed1, s.Ed2, s.Ea1, s.Ea2, s.Nd1, s.Nd2, s.Na1, s.Na2};
     for (int box = kEditEd1; box <= kEditNa2; ++box)
-        spec.input.values[box] = entered[box - 1];
-    spec.input.values[kEditTempStart] = s.TempStart;
-    spec.input.values[kEditTempEnd] = s.TempEnd;
-    if (s.StepIndex >= 0 && s.StepIndex < kStepCount) spec.input.step = kStepTexts[s.StepIndex];
-    spec.settings = request.model;
-    return spec;
+        held.input.values[box] = entered[box - 1];
+    held.input.values[kEditTempStart] = s.TempStart;
+    held.input.values[kEditTempEnd] = s.TempEnd;
+    if (s.StepIndex >= 0 && s.StepIndex < kStepCount) held.input.step = kStepTexts[s.StepIndex];
+    held.settings = request.model;
+    return held;
 }
 
 } // namespace tessmar::python

@@ -10,7 +10,7 @@
 
 namespace tessmar::python {
 
-struct ModelSpec {
+struct HeldModel {
     RequestInput input;
     // The calculation model in force, where it was not built from texts (a
     // loaded file's, a fitted model's); `input` then holds the field values.
@@ -24,16 +24,16 @@ struct SweepRange {
     std::string startText, endText, step;
 };
 
-// The request of a sweep of `spec` over `range`. Raises what
+// The request of a sweep of `held` over `range`. Raises what
 // BuildSweepRequest raises.
-SweepRequest RequestOf(const ModelSpec &spec, const SweepRange &range);
+SweepRequest RequestOf(const HeldModel &held, const SweepRange &range);
 
 // The model's input checked without temperatures: the preset, the field
 // texts and the calculation model. Raises what BuildSweepRequest raises.
-void CheckSpec(const ModelSpec &spec);
+void CheckHeldModel(const HeldModel &held);
 
-// The spec of the sweep a state holds (a loaded result file): its field
+// The model of the sweep a state holds (a loaded result file): its field
 // values and its calculation model.
-ModelSpec SpecOf(const SweepRequest &request);
+HeldModel HeldModelOf(const SweepRequest &request);
 
 } // namespace tessmar::python
