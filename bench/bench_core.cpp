@@ -3,10 +3,12 @@
 
 #include "FakePlatform.h"
 #include "ReadParameters.h"
+#include "RequestBuilder.h"
 #include "ResultFile.h"
 #include "ResultStore.h"
 #include "StateHelpers.h"
 #include "SweepHandler.h"
+#include "SweepSession.h"
 
 using namespace tessmar;
 
@@ -60,6 +62,30 @@ void BM_FineSweep(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_FineSweep)->Unit(benchmark::kMillisecond);
+
+// The accurate solver's default sweep in 0.05 K steps, as the Python
+// module runs it (bench/python_bench.py measures the same from Python):
+// the request built from the options, one session, the points counted.
+void BM_AccurateFineSweep(benchmark::State &state) {
+    class Counter : public SweepObserver {
+      public:
+        void OnPoint(const ResultPoint &, double, std::int32_t) override { ++points; }
+        std::size_t points = 0;
+    };
+    RequestInput input;
+    input.solver = "accurate";
+    input.step = "0.05";
+    for (auto _ : state) {
+        const SweepRequest request = BuildSweepRequest(input);
+        ResultSeries results;
+        results.reserve(SweepPointCount(request.parameters));
+        SweepSession session(request, SweepCursor{});
+        Counter counter;
+        session.Run(results, counter);
+        benchmark::DoNotOptimize(results.data());
+    }
+}
+BENCHMARK(BM_AccurateFineSweep)->Unit(benchmark::kMillisecond);
 
 StateRecord RowsOfData(std::size_t rows) {
     StateRecord s = Parameters();

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "StateRecord.h"
 #include "SweepOptions.h"
 
 namespace tessmar::cli {

@@ -2,65 +2,41 @@
 // measured carrier densities, printed as a table or JSON; with -o, the
 // sweep of the fitted model over the data's temperatures as a result file.
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include <unistd.h>
 
+#include "BatchPlatform.h"
 #include "CliOutput.h"
 #include "Commands.h"
 #include "FileHandlers.h"
+#include "FitOptions.h"
 #include "FitProgressLine.h"
 #include "FitReport.h"
 #include "HallData.h"
 #include "Messages.h"
 #include "ModelFit.h"
 #include "NumberText.h"
-#include "ParameterTexts.h"
-#include "ReadParameters.h"
 #include "SweepHandler.h"
-#include "SweepOptions.h"
 
 namespace tessmar::cli {
 
 namespace {
 
-using physics::FitParameter;
-using physics::FitQuantity;
-using physics::LevelKind;
-
 // The sweep of -o: the finest step of the list that keeps it within this
 // many points (0.5 K for 25 K to 500 K).
 constexpr long double kFittedSweepPoints = 1000;
 
-// The edit box of a field level's parameter; 0 for a further level.
-int EditOf(const FitParameter &p) {
-    if (p.number > 2) return 0;
-    const bool donor = p.kind == LevelKind::Donor;
-    if (p.quantity == FitQuantity::Depth)
-        return donor ? kEditEd1 + p.number - 1 : kEditEa1 + p.number - 1;
-    return donor ? kEditNd1 + p.number - 1 : kEditNa1 + p.number - 1;
-}
+// The residual table lists every point of data up to this many; longer
+// data are thinned to it unless --residuals says otherwise.
+constexpr std::size_t kDefaultResidualRows = 1000;
 
-// Writes a fitted value where the sweep reads it: the field, or the further
-// level of that number (3, 4, ... of its kind, in the order held).
-void SetFitted(const FitParameter &p, long double value, BatchPlatform &platform,
-               ModelSettings &settings) {
-    if (physics::IsTransportParameter(p)) {
-        physics::Model model{settings.material, physics::Statistics::Boltzmann, {}};
-        physics::SetValueIn(model, p, value);
-        settings.material = model.material;
-        return;
-    }
-    if (const int edit = EditOf(p)) {
-        platform.SetEditText(edit, FloatToStr(static_cast<double>(value)));
-        return;
-    }
-    int number = 2;
-    for (physics::Level &level : settings.extraLevels)
-        if (level.kind == p.kind && ++number == p.number)
-            (p.quantity == FitQuantity::Depth ? level.depthMeV : level.densityCm3) = value;
-}
+struct FitOptions {
+    SweepOptions sweep;
+    std::string dataPath, output, hallFactorText, carriersText, iterationsText, residualsText;
+    std::vector<std::string> freeNames;
+    bool json = false;
+};
 
 // The index of the finest step that keeps the fitted sweep within
 // kFittedSweepPoints points, the coarsest where none does.
@@ -73,31 +49,18 @@ int StepIndexFor(long double span) {
 // The sweep of -o spans the data's temperatures where no --start or --end
 // says otherwise; returns " from A K to B K", the range in force, for a
 // message.
-std::string SpanTheData(const physics::HallData &data, const SweepOptions &options,
-                        BatchPlatform &platform) {
+std::string SpanTheData(const physics::HallData &data, RequestInput &input) {
     const physics::TemperatureSpan span = physics::SpanOf(data);
-    if (!options.fields.count(kEditTempStart))
-        platform.SetEditText(kEditTempStart, FloatToStr(static_cast<double>(span.coldestK)));
-    if (!options.fields.count(kEditTempEnd))
-        platform.SetEditText(kEditTempEnd, FloatToStr(static_cast<double>(span.warmestK)));
-    if (options.step.empty()) platform.comboIndex = StepIndexFor(span.warmestK - span.coldestK);
-    return " from " + ShownInMessage(platform.EditText(kEditTempStart)) + " K to " +
-           ShownInMessage(platform.EditText(kEditTempEnd)) + " K";
+    const auto bound = [&](EditBox box, long double dataK) {
+        if (input.fields.count(box)) return ShownInMessage(input.fields.at(box));
+        input.values[box] = static_cast<double>(dataK);
+        return ShownInMessage(FloatToStr(static_cast<double>(dataK)));
+    };
+    const std::string from = bound(kEditTempStart, span.coldestK);
+    const std::string to = bound(kEditTempEnd, span.warmestK);
+    if (input.step.empty()) input.step = kStepTexts[StepIndexFor(span.warmestK - span.coldestK)];
+    return " from " + from + " K to " + to + " K";
 }
-
-// "a,b,,c" as its four items, the empty one among them.
-std::vector<std::string> SplitList(const std::string &list) {
-    std::vector<std::string> items;
-    std::size_t begin = 0;
-    for (std::size_t comma; (comma = list.find(',', begin)) != std::string::npos; begin = comma + 1)
-        items.push_back(list.substr(begin, comma - begin));
-    items.push_back(list.substr(begin));
-    return items;
-}
-
-// The residual table lists every point of data up to this many; longer
-// data are thinned to it unless --residuals says otherwise.
-constexpr std::size_t kDefaultResidualRows = 1000;
 
 // "all", "none" or a whole number of rows.
 std::optional<std::size_t> ResidualRows(const std::string &text) {
@@ -109,118 +72,125 @@ std::optional<std::size_t> ResidualRows(const std::string &text) {
     return static_cast<std::size_t>(std::stoul(text));
 }
 
-constexpr EditBox kLevelEdits[] = {kEditEd1, kEditEd2, kEditEa1, kEditEa2,
-                                   kEditNd1, kEditNd2, kEditNa1, kEditNa2};
-
-} // namespace
-
-int FitCommand(const std::vector<std::string> &args) {
+// The command line into `options`; the exit status when it is refused.
+std::optional<int> ParseFitOptions(const std::vector<std::string> &args, FitOptions &options) {
     CLI::App command;
-    SweepOptions options;
-    AddSweepOptions(command, options);
-    std::string dataPath, output, hallFactorText, carriersText, iterationsText, residualsText;
-    std::vector<std::string> freeNames;
-    bool json = false;
-    command.add_option("DATA", dataPath);
-    command.add_option("--free", freeNames)->allow_extra_args(false);
-    for (auto [name, value] : {std::pair{"--hall-factor", &hallFactorText},
-                               {"--carriers", &carriersText},
-                               {"--max-iterations", &iterationsText},
-                               {"--residuals", &residualsText},
-                               {"-o", &output}})
+    AddSweepOptions(command, options.sweep);
+    command.add_option("DATA", options.dataPath);
+    command.add_option("--free", options.freeNames)->allow_extra_args(false);
+    for (auto [name, value] : {std::pair{"--hall-factor", &options.hallFactorText},
+                               {"--carriers", &options.carriersText},
+                               {"--max-iterations", &options.iterationsText},
+                               {"--residuals", &options.residualsText},
+                               {"-o", &options.output}})
         command.add_option(name, *value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    command.add_flag("--json", json);
+    command.add_flag("--json", options.json);
     if (const auto status = ParseCommand(command, args)) return *status;
-    if (dataPath.empty() || freeNames.empty())
+    if (options.dataPath.empty() || options.freeNames.empty())
         return UsageError("fit needs a DATA file and --free LIST");
-    if (output == "-") return UsageError("fit -o needs a file: the table goes to standard output");
+    if (options.output == "-")
+        return UsageError("fit -o needs a file: the table goes to standard output");
+    return std::nullopt;
+}
 
-    physics::FitRequest request;
-    for (const std::string &list : freeNames)
-        for (std::string name : SplitList(list)) {
-            name.erase(0, name.find_first_not_of(' '));
-            name.erase(name.find_last_not_of(' ') + 1);
-            if (name.empty())
-                return UsageError("--free: '" + ShownInMessage(list) +
-                                  "' has an empty name; list the parameters separated by "
-                                  "commas (ed1,nd1)");
-            const auto parameter = physics::FitParameterFromName(name);
-            if (!parameter)
-                return UsageError("--free: unknown parameter '" + ShownInMessage(name) +
-                                  "' (ed1 ed2 ea1 ea2 nd1 nd2 na1 na2, mu_l300_n beta_n r_n "
-                                  "mu_l300_p beta_p r_p)");
-            request.free.push_back(*parameter);
-        }
-    if (!hallFactorText.empty()) {
-        try {
-            request.hallFactor = StrToFloat(hallFactorText);
-        } catch (const ConvertError &) {
-            request.hallFactor = 0;
-        }
-        // Within the range of doubles: the model's densities are compared
-        // with r n_H, which must stay a number.
-        if (!(request.hallFactor > 0 && std::isfinite(static_cast<double>(request.hallFactor))))
-            return UsageError("--hall-factor must be a number above 0 and below 1.8e308, not '" +
-                              ShownInMessage(hallFactorText) + "'");
+// The free parameters, the Hall factor, the iterations and the rows of the
+// residual table; the exit status when one is refused.
+std::optional<int> ReadFitSettings(const FitOptions &options, physics::FitRequest &request,
+                                   std::size_t &residualRows) {
+    try {
+        request.free = FreeParameters(options.freeNames);
+        if (!options.hallFactorText.empty())
+            request.hallFactor = HallFactorOf(options.hallFactorText);
+        if (!options.iterationsText.empty())
+            request.maxIterations = MaxIterationsOf(options.iterationsText);
+    } catch (const RequestOptionError &error) {
+        return UsageError(error.what());
     }
-    if (!iterationsText.empty()) {
-        long double iterations = 0;
-        try {
-            iterations = StrToFloat(iterationsText);
-        } catch (const ConvertError &) {
-        }
-        if (!(iterations >= 1 && iterations <= 1e6 && iterations == std::floor(iterations)))
-            return UsageError("--max-iterations must be a whole number from 1, not '" +
-                              ShownInMessage(iterationsText) + "'");
-        request.maxIterations = static_cast<int>(iterations);
-    }
-
-    std::size_t residualRows = kDefaultResidualRows;
-    if (!residualsText.empty()) {
-        const auto rows = ResidualRows(residualsText);
+    residualRows = kDefaultResidualRows;
+    if (!options.residualsText.empty()) {
+        const auto rows = ResidualRows(options.residualsText);
         if (!rows)
             return UsageError("--residuals must be all, none or a whole number of rows, not '" +
-                              ShownInMessage(residualsText) + "'");
+                              ShownInMessage(options.residualsText) + "'");
         residualRows = *rows;
     }
+    return std::nullopt;
+}
 
-    request.data = physics::ReadHallDataFile(dataPath);
-    if (!carriersText.empty()) {
-        if (carriersText != "n" && carriersText != "p")
-            return UsageError("--carriers must be n or p");
+// The measured data and the carriers they hold; the exit status when the
+// carriers given contradict them.
+std::optional<int> ReadFitData(const FitOptions &options, physics::FitRequest &request) {
+    request.data = physics::ReadHallDataFile(options.dataPath);
+    const std::string &given = options.carriersText;
+    if (!given.empty()) {
+        if (given != "n" && given != "p") return UsageError("--carriers must be n or p");
         const auto carriers =
-            carriersText == "n" ? physics::Carriers::Electrons : physics::Carriers::Holes;
+            given == "n" ? physics::Carriers::Electrons : physics::Carriers::Holes;
         if (request.data.carriers && *request.data.carriers != carriers)
             return Fail(kExitBadInput,
-                        "--carriers " + carriersText + " contradicts the data's " +
+                        "--carriers " + given + " contradicts the data's " +
                             "header, which names " +
                             (carriers == physics::Carriers::Holes ? "n_cm3" : "p_cm3"));
         request.carriers = carriers;
     }
     for (const std::string &column : request.data.unusedColumns)
         Warn("the column '" + ShownInMessage(column) + "' of the data is not used");
+    return std::nullopt;
+}
 
-    // The levels not given are empty; the free ones not given start from
-    // the data.
+// The model's input: the levels not given are empty and the free ones not
+// given start from the data; solved with the accurate solver unless said.
+// The model is solved at the data's temperatures and, for -o, over the
+// sweep's: a level must lie in the gap at the coldest of them (the sweep of
+// -o starts at the data's coldest unless --start says).
+RequestInput FitModelInput(const FitOptions &options, const physics::HallData &data) {
+    RequestInput input = RequestInputOf(options.sweep);
+    for (int edit = kEditEd1; edit <= kEditNa2; ++edit)
+        input.baseTexts[static_cast<std::size_t>(edit - 1)] = "0";
+    input.solverByDefault = SolverKind::Accurate;
+    input.coldestK = physics::SpanOf(data).coldestK;
+    input.coldestOfSweepToo =
+        !options.output.empty() && options.sweep.fields.count(kEditTempStart) != 0;
+    return input;
+}
+
+// -o: the sweep of the fitted model, built from the fitted values exactly.
+int WriteFittedSweep(const std::string &output, const physics::FitRequest &request,
+                     const physics::FitResult &fit, RequestInput input, ModelSettings model) {
+    for (const auto &e : fit.estimates)
+        SetFitted(e.parameter, e.value, input, model);
+    const std::string range = SpanTheData(request.data, input);
+    SweepRequest fitted;
+    try {
+        fitted = BuildSweepRequest(input);
+    } catch (const RequestRejected &error) {
+        return Fail(kExitBadInput,
+                    "-o: the sweep of the fitted model" + range + ": " + error.what());
+    }
+    fitted.model = model;
     BatchPlatform platform(false);
     StateRecord state;
-    try {
-        for (const EditBox edit : kLevelEdits)
-            platform.SetEditText(edit, "0");
-        ApplyFields(options, platform);
-        // The model is solved at the data's temperatures and, for -o, over
-        // the sweep's: a level must lie in the gap at the coldest of them.
-        // The sweep of -o starts at the data's coldest unless --start says.
-        long double coldest = physics::SpanOf(request.data).coldestK;
-        if (!output.empty() && options.fields.count(kEditTempStart))
-            coldest = std::min(coldest, ColdestTemperature(platform).value_or(coldest));
-        state.Model = ModelOf(options, coldest, SolverKind::Accurate);
-    } catch (const OptionError &error) {
-        return UsageError(error.message);
-    }
-    if (!ReadParameters(state, platform))
-        return Fail(kExitBadInput, platform.lastMessage.value_or("the parameters were refused"));
-    request.model = EngineModel(state, state.Model);
+    SweepRequestInto(state, platform, fitted);
+    if (state.DataState != HeldData::Results)
+        return Fail(kExitBadInput, "-o: the sweep of the fitted model" + range + ": " +
+                                       platform.lastMessage.value_or("it failed"));
+    return WriteOutput(output, ResultFileBytes(state));
+}
+
+} // namespace
+
+int FitCommand(const std::vector<std::string> &args) {
+    FitOptions options;
+    if (const auto status = ParseFitOptions(args, options)) return *status;
+    physics::FitRequest request;
+    std::size_t residualRows = 0;
+    if (const auto status = ReadFitSettings(options, request, residualRows)) return *status;
+    if (const auto status = ReadFitData(options, request)) return *status;
+
+    const RequestInput input = FitModelInput(options, request.data);
+    SweepRequest start;
+    if (const auto status = BuildRequestOrFail(input, start)) return *status;
+    request.model = EngineModel(start.parameters, start.model);
 
     physics::FitResult fit;
     {
@@ -229,23 +199,15 @@ int FitCommand(const std::vector<std::string> &args) {
         fit = physics::FitModel(request);
     }
     const bool converged = fit.status == physics::FitStatus::Converged;
-    if (json || converged) {
-        const std::string text =
-            json ? FitJson(fit)
-                 : FitTable(fit, ModelSummary(state.Model), request.hallFactor, residualRows);
+    if (options.json || converged) {
+        const std::string text = options.json ? FitJson(fit)
+                                              : FitTable(fit, ModelSummary(start.model),
+                                                         request.hallFactor, residualRows);
         if (!WriteStdout(text)) return Fail(kExitWriteFailed, msg::kFileError);
     }
     if (!converged) return Fail(kExitNotConverged, fit.message);
-
-    if (output.empty()) return kExitOk;
-    for (const auto &e : fit.estimates)
-        SetFitted(e.parameter, e.value, platform, state.Model);
-    const std::string range = SpanTheData(request.data, options, platform);
-    Button1Click(state, platform);
-    if (state.DataState != HeldData::Results)
-        return Fail(kExitBadInput, "-o: the sweep of the fitted model" + range + ": " +
-                                       platform.lastMessage.value_or("it failed"));
-    return WriteOutput(output, ResultFileBytes(state));
+    if (options.output.empty()) return kExitOk;
+    return WriteFittedSweep(options.output, request, fit, input, start.model);
 }
 
 } // namespace tessmar::cli

@@ -1,5 +1,6 @@
 // tessmar-cli sweep: the Execute action with the given fields and model,
 // written as a result file or CSV (with the engine's columns on request).
+#include "BatchPlatform.h"
 #include "CliOutput.h"
 #include "Commands.h"
 #include "CsvExport.h"
@@ -35,14 +36,10 @@ std::optional<int> ParseCommand(CLI::App &command, const std::vector<std::string
 }
 
 std::optional<int> SweepFromOptions(const SweepOptions &options, StateRecord &state) {
+    SweepRequest request;
+    if (const auto status = BuildRequestOrFail(RequestInputOf(options), request)) return *status;
     BatchPlatform platform(isatty(STDERR_FILENO) == 1);
-    try {
-        ApplyFields(options, platform);
-        state.Model = ModelOf(options, ColdestTemperature(platform));
-    } catch (const OptionError &error) {
-        return UsageError(error.message);
-    }
-    Button1Click(state, platform);
+    SweepRequestInto(state, platform, request);
     if (state.DataState != HeldData::Results)
         return Fail(kExitBadInput, platform.lastMessage.value_or("the sweep did not finish"));
     if (state.UndecidedTo > 0)
@@ -50,27 +47,6 @@ std::optional<int> SweepFromOptions(const SweepOptions &options, StateRecord &st
              " K the classic search cannot decide the charge balance; use --solver accurate");
     return std::nullopt;
 }
-
-namespace {
-
-// "plain" (or nothing), or a comma-separated list of the groups "extended"
-// and "transport", each at most once; nothing for any other text.
-std::optional<CsvColumns> ColumnsOf(const std::string &text) {
-    CsvColumns columns;
-    if (text.empty() || text == "plain") return columns;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find(',', start), text.size());
-        const std::string group = text.substr(start, end - start);
-        bool &flag = group == "extended" ? columns.extended : columns.transport;
-        if ((group != "extended" && group != "transport") || flag) return std::nullopt;
-        flag = true;
-        start = end + 1;
-    }
-    return columns;
-}
-
-} // namespace
 
 int SweepCommand(const std::vector<std::string> &args) {
     CLI::App command;
@@ -82,7 +58,7 @@ int SweepCommand(const std::vector<std::string> &args) {
     command.add_flag("--csv", csv);
     command.add_option("--columns", columns)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     if (const auto status = ParseCommand(command, args)) return *status;
-    const std::optional<CsvColumns> groups = ColumnsOf(columns);
+    const std::optional<CsvColumns> groups = CsvColumnsOf(columns);
     if (!groups)
         return UsageError("--columns must be plain, extended, transport or "
                           "extended,transport");

@@ -1,17 +1,6 @@
 #include "SweepOptions.h"
 
-#include <filesystem>
-
-#include "BuiltinDopants.h"
-#include "DopantFile.h"
-
-#include "FloatErrors.h"
-#include "MaterialFile.h"
-#include "ModelTrailer.h"
-#include "NumberText.h"
-#include "ParameterTexts.h"
-#include "PresetHandlers.h"
-#include "Presets.h"
+#include "CliOutput.h"
 
 namespace tessmar::cli {
 
@@ -35,103 +24,6 @@ constexpr FieldOption kFieldOptions[] = {
     {"--start", kEditTempStart, "start temperature, K"},
     {"--end", kEditTempEnd, "end temperature, K"},
 };
-
-// "MEV:CM3[:G]", today's form, when the text before its first colon is a
-// number; nothing otherwise.
-std::optional<physics::Level> DepthLevel(physics::LevelKind kind, const std::string &option,
-                                         const std::string &text) {
-    const std::size_t first = text.find(':');
-    try {
-        StrToFloat(text.substr(0, first));
-    } catch (const ConvertError &) {
-        if (first != std::string::npos) return std::nullopt;
-    }
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t colon; (colon = text.find(':', start)) != std::string::npos; start = colon + 1)
-        parts.push_back(text.substr(start, colon - start));
-    parts.push_back(text.substr(start));
-    if (parts.size() != 2 && parts.size() != 3)
-        throw OptionError{option + " takes MEV:CM3[:G], SPECIES:CM3 or FILE:CM3, not '" +
-                          ShownInMessage(text) + "'"};
-    physics::Level level;
-    level.kind = kind;
-    level.depthMeV = StrToFloat(parts[0]);
-    level.densityCm3 = StrToFloat(parts[1]);
-    if (parts.size() == 3) level.degeneracy = StrToFloat(parts[2]);
-    return level;
-}
-
-std::string_view KindName(physics::LevelKind kind) {
-    return kind == physics::LevelKind::Donor ? "donor" : "acceptor";
-}
-
-// A text that names a file rather than a species: it has a folder or a
-// .json ending, or a file of that name is there.
-bool NamesFile(const std::string &named) {
-    std::error_code error;
-    return named.find('/') != std::string::npos ||
-           (named.size() > 5 && named.compare(named.size() - 5, 5, ".json") == 0) ||
-           std::filesystem::exists(named, error);
-}
-
-// "SPECIES:CM3" or "FILE:CM3", split at the last colon (a path may hold
-// colons): the species of the material in force or the dopant file, of the
-// kind the option asks for.
-physics::Level DopantLevel(physics::LevelKind kind, const std::string &option,
-                           const std::string &text, const physics::Material &material) {
-    const std::size_t colon = text.rfind(':');
-    const std::string named = text.substr(0, colon);
-    const std::string quoted = option + " " + ShownInMessage(text) + ": ";
-    physics::Level level;
-    if (const physics::BuiltinDopant *builtin = physics::FindDopant(material.name, named)) {
-        level = builtin->level;
-    } else if (NamesFile(named)) {
-        try {
-            level = physics::ReadDopantFile(named);
-        } catch (const physics::DopantFileError &error) {
-            throw OptionError{quoted + error.what()};
-        }
-    } else {
-        const std::string names = physics::DopantNames(material.name, kind);
-        throw OptionError{
-            quoted + "'" + ShownInMessage(named) + "' is no " + std::string(KindName(kind)) +
-            " species of " + ShownInMessage(material.name) + " (" +
-            (names.empty() ? "it has none built in" : "known: " + names) + ") and no dopant file"};
-    }
-    if (level.kind != kind) {
-        const auto article = [](physics::LevelKind k) {
-            return k == physics::LevelKind::Donor ? "a donor" : "an acceptor";
-        };
-        const std::string names = physics::DopantNames(material.name, kind);
-        throw OptionError{quoted + ShownInMessage(level.species) + " is " + article(level.kind) +
-                          ", not " + article(kind) +
-                          (names.empty() ? ""
-                                         : " (" + std::string(KindName(kind)) + "s of " +
-                                               ShownInMessage(material.name) + ": " + names + ")")};
-    }
-    level.densityCm3 = StrToFloat(text.substr(colon + 1));
-    return level;
-}
-
-// A level of --donor or --acceptor in any of its forms, checked as every
-// level is (Level.h) for the material and the coldest temperature of the
-// run, and refused where the solver cannot solve it.
-physics::Level ParseLevel(physics::LevelKind kind, const std::string &option,
-                          const std::string &text, const ModelSettings &settings,
-                          std::optional<long double> coldestK) {
-    std::optional<physics::Level> given = DepthLevel(kind, option, text);
-    physics::Level level = given ? *given : DopantLevel(kind, option, text, settings.material);
-    if (const auto problem = physics::LevelProblem(level, settings.material, coldestK))
-        throw OptionError{option + " " + ShownInMessage(text) + ": " + *problem};
-    // The classic bisection solves the textbook occupancy alone.
-    if (settings.solver == SolverKind::Classic && !physics::IsPlainLevel(level))
-        throw OptionError{option + " " + ShownInMessage(text) + ": " +
-                          ShownInMessage(level.species) +
-                          " has a doping-dependent depth, a localised fraction or excited "
-                          "states, which only the accurate solver takes: add --solver accurate"};
-    return level;
-}
 
 } // namespace
 
@@ -176,61 +68,28 @@ void AddSweepOptions(CLI::App &command, SweepOptions &options) {
     command.add_option("--acceptor", options.acceptors)->allow_extra_args(false);
 }
 
-void ApplyFields(const SweepOptions &options, BatchPlatform &platform) {
-    if (!options.step.empty()) {
-        int index = -1;
-        for (int k = 0; k < kStepCount; ++k)
-            if (options.step == kStepTexts[k]) index = k;
-        if (index < 0) throw OptionError{"--step must be one of 0.05, 0.1, 0.5, 1, 5, 10"};
-        platform.comboIndex = index;
-    }
-    if (!options.preset.empty()) {
-        const std::string &p = options.preset;
-        if (p.size() != 1 || p[0] < '1' || p[0] > '0' + kPresetCount)
-            throw OptionError{"--preset must be 1, 2, 3 or 4"};
-        ApplyPreset(p[0] - '0', platform);
-    }
-    for (const auto &[edit, text] : options.fields)
-        platform.SetEditText(edit, text);
-}
-
-ModelSettings ModelOf(const SweepOptions &options, std::optional<long double> coldestK,
-                      SolverKind solverByDefault) {
-    ModelSettings settings;
-    settings.solver = solverByDefault;
-    if (!options.solver.empty()) {
-        const auto solver = SolverFromName(options.solver);
-        if (!solver) throw OptionError{"--solver must be classic or accurate"};
-        settings.solver = *solver;
-    }
-    if (!options.statistics.empty()) {
-        const auto statistics = physics::StatisticsFromName(options.statistics);
-        if (!statistics) throw OptionError{"--statistics must be boltzmann or fermi-dirac"};
-        settings.statistics = *statistics;
-    }
-    if (!options.material.empty()) settings.material = physics::LoadMaterial(options.material);
+RequestInput RequestInputOf(const SweepOptions &options) {
+    RequestInput input;
+    input.preset = options.preset;
+    input.fields = options.fields;
+    input.step = options.step;
+    input.solver = options.solver;
+    input.statistics = options.statistics;
+    input.material = options.material;
     for (const std::string &text : options.donors)
-        settings.extraLevels.push_back(
-            ParseLevel(physics::LevelKind::Donor, "--donor", text, settings, coldestK));
+        input.donors.push_back({text, std::nullopt});
     for (const std::string &text : options.acceptors)
-        settings.extraLevels.push_back(
-            ParseLevel(physics::LevelKind::Acceptor, "--acceptor", text, settings, coldestK));
-    // The model goes after the rows of the result file: one the reader
-    // would refuse is refused now, before the sweep.
-    try {
-        FormatModelTrailer(settings);
-    } catch (const Error &error) {
-        throw OptionError{error.what()};
-    }
-    return settings;
+        input.acceptors.push_back({text, std::nullopt});
+    return input;
 }
 
-std::optional<long double> ColdestTemperature(BatchPlatform &platform) {
+std::optional<int> BuildRequestOrFail(const RequestInput &input, SweepRequest &request) {
     try {
-        const long double start = StrToFloat(platform.EditText(kEditTempStart));
-        const long double end = StrToFloat(platform.EditText(kEditTempEnd));
-        if (start > 0 && end > 0) return std::min(start, end);
-    } catch (const ConvertError &) {
+        request = BuildSweepRequest(input);
+    } catch (const RequestOptionError &error) {
+        return UsageError(error.what());
+    } catch (const RequestRejected &error) {
+        return Fail(kExitBadInput, error.what());
     }
     return std::nullopt;
 }

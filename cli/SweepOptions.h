@@ -10,9 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "BatchPlatform.h"
-#include "ModelSettings.h"
-#include "StateRecord.h"
+#include "RequestBuilder.h"
 
 namespace tessmar::cli {
 
@@ -31,28 +29,14 @@ void AddSweepOptions(CLI::App &command, SweepOptions &options);
 // Help lines for these options.
 extern const char *const kSweepOptionsHelp;
 
-// A bad option value, said in a sentence naming the option.
-struct OptionError {
-    std::string message;
-};
+// The request's input the options give: their texts, read later exactly as
+// the window's fields read them (RequestBuilder.h).
+RequestInput RequestInputOf(const SweepOptions &options);
 
-// The window's start-up texts with the preset and the given fields written
-// over them, and the step. Throws OptionError.
-void ApplyFields(const SweepOptions &options, BatchPlatform &platform);
-
-// The calculation model the options name. Throws OptionError for an unknown
-// name, a level that is no sound level of the material (checked against the
-// gap at coldestK when given: LevelProblem in Level.h) and a model too large
-// for the result file; a material file that cannot be used raises its own
-// error. `solverByDefault` is the solver when --solver is not given (the fit
-// solves with the accurate one): a level only the accurate solver takes is
-// refused under the classic one.
-ModelSettings ModelOf(const SweepOptions &options, std::optional<long double> coldestK,
-                      SolverKind solverByDefault = SolverKind::Classic);
-
-// The coldest temperature of the sweep the fields describe; nothing when
-// they hold no temperatures above 0 (the sweep refuses them itself).
-std::optional<long double> ColdestTemperature(BatchPlatform &platform);
+// The request of `input`; on a bad option or refused parameters the exit
+// status after the message (a field that is no number raises its error for
+// main to report, as the window's error box would).
+std::optional<int> BuildRequestOrFail(const RequestInput &input, SweepRequest &request);
 
 // The first argument CLI11 left over, as the message for it: "unknown
 // option --x" or "unexpected argument x"; nothing when none is left.

@@ -3,7 +3,8 @@
 #   cmake --install build --prefix /usr/local
 #   (cd build && cpack -G DEB)     # or scripts/package
 #
-# The two programs go to bin/, the desktop entry and the icon to where
+# The two programs go to bin/, the Python module to the system Python's
+# dist-packages (python/CMakeLists.txt), the desktop entry and the icon to where
 # desktops look for them. The package declares the shared libraries the
 # programs link to (found by dpkg-shlibdeps, from dpkg-dev) and the Japanese
 # fonts the windows are drawn in.
@@ -40,7 +41,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries: the fonts that stand in for the window's Japanese
 # fonts, and Qt's Japanese texts for the file dialogs.
+# The Python module (import tessmar) needs the system's Python and numpy.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
+if(TARGET _tessmar)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${TESSMAR_PYTHON_DEPENDS}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 set(CPACK_GENERATOR DEB)

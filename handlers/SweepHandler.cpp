@@ -46,8 +46,10 @@ void SweepIntoState(StateRecord &s, Platform &platform, const PointSolverFactory
     FinishSweep(s, platform, session.Run(s.Results, observer));
 }
 
-void Button1Click(StateRecord &s, Platform &platform) {
-    if (!BeginSweep(s, platform)) return;
+namespace {
+
+// The sweep once the parameters are in the state and the progress window shows.
+void SweepShown(StateRecord &s, Platform &platform) {
     PointSolverFactory solvers;
     try {
         solvers = SolverFor(s, s.Model);
@@ -58,6 +60,22 @@ void Button1Click(StateRecord &s, Platform &platform) {
         throw;
     }
     SweepIntoState(s, platform, solvers);
+}
+
+} // namespace
+
+void Button1Click(StateRecord &s, Platform &platform) {
+    if (!BeginSweep(s, platform)) return;
+    SweepShown(s, platform);
+}
+
+void SweepRequestInto(StateRecord &s, Platform &platform, const SweepRequest &request) {
+    static_cast<ParameterSet &>(s) = request.parameters;
+    s.Model = request.model;
+    platform.SetProgressMax(ProgressMax(s));
+    platform.SetProgressPosition(0);
+    platform.ShowProgress();
+    SweepShown(s, platform);
 }
 
 } // namespace tessmar

@@ -6,6 +6,7 @@
 #include "Platform.h"
 #include "StateRecord.h"
 #include "Sweep.h"
+#include "SweepRequest.h"
 
 namespace tessmar {
 
@@ -18,6 +19,12 @@ void SolveNeutrality(StateRecord &state);
 // result store and drawn. An error at a point ends the sweep with the
 // points before it held and DataState left at 0.
 void Button1Click(StateRecord &state, Platform &platform);
+
+// Execute for a request a front end built itself (RequestBuilder.h): the
+// state takes its parameters and model, then the progress window and the
+// sweep as Button1Click runs them. No discard question: the caller's state
+// holds nothing to lose.
+void SweepRequestInto(StateRecord &state, Platform &platform, const SweepRequest &request);
 
 // The note shown after a sweep in which the classic search left the
 // balance undecided from `coldest` to `warmest` kelvin, the temperatures

@@ -12,6 +12,12 @@ double ReadField(const std::string &text) {
     return StoreDouble(StrToFloat(text));
 }
 
+// A field's exact value when one is given, else its text read.
+double ReadBox(const ParameterTexts &texts, EditBox box) {
+    if (const auto &exact = texts.exact[static_cast<std::size_t>(box - 1)]) return *exact;
+    return ReadField(texts[box]);
+}
+
 // meV -> J: x 1.602e-19 (J/eV), then x 0.001 (eV/meV), two products kept in
 // extended precision and rounded once, when stored.
 double LevelToJoules(double meV) {
@@ -80,11 +86,11 @@ ParameterCheck ReadParameterTexts(const ParameterTexts &texts, ParameterSet &s) 
     // Each row in turn: the entered value, then its converted form, so that a
     // failing text leaves the rows above it read and those below untouched.
     for (const auto &row : kImpurityRows) {
-        s.*row.entered = ReadField(texts[row.edit]);
+        s.*row.entered = ReadBox(texts, row.edit);
         s.*row.converted = row.convert(s.*row.entered);
     }
-    s.TempStart = ReadField(texts[kEditTempStart]);
-    s.TempEnd = ReadField(texts[kEditTempEnd]);
+    s.TempStart = ReadBox(texts, kEditTempStart);
+    s.TempEnd = ReadBox(texts, kEditTempEnd);
 
     UpdateStepIndex(s, texts.stepIndex);
     s.TempStep = ReadField(texts.stepText);

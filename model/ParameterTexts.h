@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "ParameterSet.h"
@@ -44,6 +45,9 @@ struct ParameterTexts {
     std::array<std::string, kParameterEditCount> edits; // EditBox 1..10 at index 0..9
     std::string stepText;                               // "" when no step is chosen
     int stepIndex = -1;                                 // -1 when no step is chosen
+    // A value given as a number, read instead of its box's text: a script's
+    // or a fit's exact value, with no 15-digit text in between.
+    std::array<std::optional<double>, kParameterEditCount> exact;
 
     const std::string &operator[](EditBox box) const { return edits[box - 1]; }
 };

@@ -1,5 +1,6 @@
 #include "ExtendedCsv.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -77,6 +78,21 @@ std::string FormatDetailedCsv(const ResultSeries &results, const ParameterSet &p
         out += '\n';
     }
     return out;
+}
+
+std::optional<CsvColumns> CsvColumnsOf(const std::string &text) {
+    CsvColumns columns;
+    if (text.empty() || text == "plain") return columns;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::string group = text.substr(start, end - start);
+        bool &flag = group == "extended" ? columns.extended : columns.transport;
+        if ((group != "extended" && group != "transport") || flag) return std::nullopt;
+        flag = true;
+        start = end + 1;
+    }
+    return columns;
 }
 
 } // namespace tessmar

@@ -2,6 +2,7 @@
 // and p (PointDetails.h): for spreadsheets that plot the regimes.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ModelSettings.h"
@@ -27,6 +28,10 @@ struct CsvColumns {
     bool extended = false; // ni_cm3, Ei_eV, Ec_eV, each level's ionised fraction
     bool transport = false;
 };
+
+// "plain" (or ""), or a comma-separated list of the groups "extended" and
+// "transport", each at most once; nothing for any other text.
+std::optional<CsvColumns> CsvColumnsOf(const std::string &text);
 
 // The transport columns (Transport.h) at each point's Fermi level:
 inline constexpr const char *kTransportCsvHeader =

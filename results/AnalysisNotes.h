@@ -8,7 +8,7 @@
 
 #include "Arrhenius.h"
 
-namespace tessmar::cli {
+namespace tessmar {
 
 // Where the range mixes regimes, and where the majority density leaves
 // freeze-out (kFreezeOutLimit of the net doping), in that order.
@@ -18,4 +18,4 @@ std::vector<std::string> ArrheniusNotes(const physics::ArrheniusResult &fit);
 // freeze-out law over the whole range, still in freeze-out.
 bool DepthValid(const physics::ArrheniusResult &fit);
 
-} // namespace tessmar::cli
+} // namespace tessmar

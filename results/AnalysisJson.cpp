@@ -1,10 +1,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "AnalysisJson.h"
 #include "AnalysisNotes.h"
-#include "AnalysisReport.h"
 
-namespace tessmar::cli {
+namespace tessmar {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::string AnalysisJson(const Analysis &analysis) {
     return out.dump(2) + '\n';
 }
 
-} // namespace tessmar::cli
+} // namespace tessmar

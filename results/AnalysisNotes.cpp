@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace tessmar::cli {
+namespace tessmar {
 
 namespace {
 
@@ -39,4 +39,4 @@ bool DepthValid(const physics::ArrheniusResult &fit) {
     return fit.regime != physics::FreezeOutRegime::Mixed && !fit.beyondFreezeOut;
 }
 
-} // namespace tessmar::cli
+} // namespace tessmar

@@ -1,0 +1,229 @@
+#include "RequestBuilder.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "BuiltinDopants.h"
+#include "DopantFile.h"
+#include "MaterialFile.h"
+#include "Messages.h"
+#include "ModelTrailer.h"
+#include "NumberText.h"
+#include "Presets.h"
+
+namespace tessmar {
+
+namespace {
+
+// "MEV:CM3[:G]", today's form, when the text before its first colon is a
+// number; nothing otherwise.
+std::optional<physics::Level> DepthLevel(physics::LevelKind kind, const std::string &option,
+                                         const std::string &text) {
+    const std::size_t first = text.find(':');
+    try {
+        StrToFloat(text.substr(0, first));
+    } catch (const ConvertError &) {
+        if (first != std::string::npos) return std::nullopt;
+    }
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t colon; (colon = text.find(':', start)) != std::string::npos; start = colon + 1)
+        parts.push_back(text.substr(start, colon - start));
+    parts.push_back(text.substr(start));
+    if (parts.size() != 2 && parts.size() != 3)
+        throw RequestOptionError(option + " takes MEV:CM3[:G], SPECIES:CM3 or FILE:CM3, not '" +
+                                 ShownInMessage(text) + "'");
+    physics::Level level;
+    level.kind = kind;
+    level.depthMeV = StrToFloat(parts[0]);
+    level.densityCm3 = StrToFloat(parts[1]);
+    if (parts.size() == 3) level.degeneracy = StrToFloat(parts[2]);
+    return level;
+}
+
+std::string_view KindName(physics::LevelKind kind) {
+    return kind == physics::LevelKind::Donor ? "donor" : "acceptor";
+}
+
+// A text that names a file rather than a species: it has a folder or a
+// .json ending, or a file of that name is there.
+bool NamesFile(const std::string &named) {
+    std::error_code error;
+    return named.find('/') != std::string::npos ||
+           (named.size() > 5 && named.compare(named.size() - 5, 5, ".json") == 0) ||
+           std::filesystem::exists(named, error);
+}
+
+// "SPECIES:CM3" or "FILE:CM3", split at the last colon (a path may hold
+// colons): the species of the material in force or the dopant file, of the
+// kind the option asks for.
+physics::Level DopantLevel(physics::LevelKind kind, const std::string &option,
+                           const std::string &text, const physics::Material &material) {
+    const std::size_t colon = text.rfind(':');
+    const std::string named = text.substr(0, colon);
+    const std::string quoted = option + " " + ShownInMessage(text) + ": ";
+    physics::Level level;
+    if (const physics::BuiltinDopant *builtin = physics::FindDopant(material.name, named)) {
+        level = builtin->level;
+    } else if (NamesFile(named)) {
+        try {
+            level = physics::ReadDopantFile(named);
+        } catch (const physics::DopantFileError &error) {
+            throw RequestOptionError(quoted + error.what());
+        }
+    } else {
+        const std::string names = physics::DopantNames(material.name, kind);
+        throw RequestOptionError(
+            quoted + "'" + ShownInMessage(named) + "' is no " + std::string(KindName(kind)) +
+            " species of " + ShownInMessage(material.name) + " (" +
+            (names.empty() ? "it has none built in" : "known: " + names) + ") and no dopant file");
+    }
+    if (level.kind != kind) {
+        const auto article = [](physics::LevelKind k) {
+            return k == physics::LevelKind::Donor ? "a donor" : "an acceptor";
+        };
+        const std::string names = physics::DopantNames(material.name, kind);
+        throw RequestOptionError(quoted + ShownInMessage(level.species) + " is " +
+                                 article(level.kind) + ", not " + article(kind) +
+                                 (names.empty()
+                                      ? ""
+                                      : " (" + std::string(KindName(kind)) + "s of " +
+                                            ShownInMessage(material.name) + ": " + names + ")"));
+    }
+    level.densityCm3 = StrToFloat(text.substr(colon + 1));
+    return level;
+}
+
+// A further level in any of its forms, checked as every level is (Level.h)
+// for the material and the coldest temperature of the run, and refused
+// where the solver cannot solve it.
+physics::Level ParseLevel(physics::LevelKind kind, const LevelEntry &entry,
+                          const ModelSettings &settings, std::optional<long double> coldestK) {
+    const std::string option = kind == physics::LevelKind::Donor ? "--donor" : "--acceptor";
+    const std::string &text = entry.text;
+    physics::Level level;
+    if (entry.exact) {
+        level = *entry.exact;
+        level.kind = kind;
+    } else if (std::optional<physics::Level> given = DepthLevel(kind, option, text)) {
+        level = *given;
+    } else {
+        level = DopantLevel(kind, option, text, settings.material);
+    }
+    if (const auto problem = physics::LevelProblem(level, settings.material, coldestK))
+        throw RequestOptionError(option + " " + ShownInMessage(text) + ": " + *problem);
+    // The classic bisection solves the textbook occupancy alone.
+    if (settings.solver == SolverKind::Classic && !physics::IsPlainLevel(level))
+        throw RequestOptionError(option + " " + ShownInMessage(text) + ": " +
+                                 ShownInMessage(level.species) +
+                                 " has a doping-dependent depth, a localised fraction or excited "
+                                 "states, which only the accurate solver takes: add --solver "
+                                 "accurate");
+    return level;
+}
+
+int StepIndexOf(const std::string &step) {
+    if (step.empty()) return kStartupStepIndex;
+    for (int k = 0; k < kStepCount; ++k)
+        if (step == kStepTexts[k]) return k;
+    throw RequestOptionError("--step must be one of 0.05, 0.1, 0.5, 1, 5, 10");
+}
+
+// The coldest temperature of the sweep the fields describe; nothing when
+// they hold no temperatures above 0 (the checks refuse them later).
+std::optional<long double> ColdestOf(const RequestInput &input,
+                                     const std::array<std::string, kParameterEditCount> &texts) {
+    const auto temperature = [&](EditBox box) -> long double {
+        if (const auto value = input.values.find(box); value != input.values.end())
+            return value->second;
+        return StrToFloat(texts[static_cast<std::size_t>(box - 1)]);
+    };
+    try {
+        const long double start = temperature(kEditTempStart);
+        const long double end = temperature(kEditTempEnd);
+        if (start > 0 && end > 0) return std::min(start, end);
+    } catch (const ConvertError &) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+RequestInput::RequestInput() {
+    std::copy(kStartupTexts, kStartupTexts + kParameterEditCount, baseTexts.begin());
+}
+
+std::array<std::string, kParameterEditCount> FieldTexts(const RequestInput &input) {
+    std::array<std::string, kParameterEditCount> texts = input.baseTexts;
+    if (!input.preset.empty()) {
+        const std::string &p = input.preset;
+        if (p.size() != 1 || p[0] < '1' || p[0] > '0' + kPresetCount)
+            throw RequestOptionError("--preset must be 1, 2, 3 or 4");
+        const auto preset = PresetTexts(p[0] - '0');
+        std::copy(preset.begin(), preset.end(), texts.begin());
+    }
+    for (const auto &[edit, text] : input.fields)
+        texts[static_cast<std::size_t>(edit - 1)] = text;
+    return texts;
+}
+
+ModelSettings ModelOf(const RequestInput &input, std::optional<long double> coldestK) {
+    ModelSettings settings;
+    settings.solver = input.solverByDefault;
+    if (!input.solver.empty()) {
+        const auto solver = SolverFromName(input.solver);
+        if (!solver) throw RequestOptionError("--solver must be classic or accurate");
+        settings.solver = *solver;
+    }
+    if (!input.statistics.empty()) {
+        const auto statistics = physics::StatisticsFromName(input.statistics);
+        if (!statistics) throw RequestOptionError("--statistics must be boltzmann or fermi-dirac");
+        settings.statistics = *statistics;
+    }
+    if (!input.material.empty()) settings.material = physics::LoadMaterial(input.material);
+    for (const LevelEntry &entry : input.donors)
+        settings.extraLevels.push_back(
+            ParseLevel(physics::LevelKind::Donor, entry, settings, coldestK));
+    for (const LevelEntry &entry : input.acceptors)
+        settings.extraLevels.push_back(
+            ParseLevel(physics::LevelKind::Acceptor, entry, settings, coldestK));
+    // The model goes after the rows of the result file: one the reader
+    // would refuse is refused now, before the sweep.
+    try {
+        FormatModelTrailer(settings);
+    } catch (const Error &error) {
+        throw RequestOptionError(error.what());
+    }
+    return settings;
+}
+
+SweepRequest BuildSweepRequest(const RequestInput &input) {
+    ParameterTexts texts;
+    texts.stepIndex = StepIndexOf(input.step);
+    texts.stepText = kStepTexts[texts.stepIndex];
+    const auto fieldTexts = FieldTexts(input);
+    std::copy(fieldTexts.begin(), fieldTexts.end(), texts.edits.begin());
+    for (const auto &[edit, value] : input.values)
+        texts.exact[static_cast<std::size_t>(edit - 1)] = value;
+
+    std::optional<long double> coldest = input.coldestK;
+    if (!coldest)
+        coldest = ColdestOf(input, fieldTexts);
+    else if (input.coldestOfSweepToo)
+        coldest = std::min(*coldest, ColdestOf(input, fieldTexts).value_or(*coldest));
+    SweepRequest request;
+    request.model = ModelOf(input, coldest);
+    switch (ReadParameterTexts(texts, request.parameters)) {
+    case ParameterCheck::Accepted:
+        return request;
+    case ParameterCheck::StartAboveEnd:
+        throw RequestRejected(msg::kBadTemperatureOrder);
+    case ParameterCheck::BelowZeroKelvin:
+        throw RequestRejected(msg::kNegativeTemperature);
+    case ParameterCheck::TooManyPoints:
+        throw RequestRejected(msg::kTooManyPoints);
+    }
+    throw RequestRejected(msg::kTooManyPoints);
+}
+
+} // namespace tessmar
