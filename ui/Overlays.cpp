@@ -77,11 +77,12 @@ void Overlays::Redraw() {
             curves.append(
                 {files_[i].name, kColours[i % std::size(kColours)], files_[i].curves[chart]});
         for (std::size_t i = 0; i < measured_.size(); ++i)
-            if (ChartIndexOf(measured_[i].carriers) == chart)
+            if (DensityChartOf(measured_[i]) == chart)
                 curves.append(
                     {measured_[i].name, MeasuredColour(i), MeasuredPoints(measured_[i]), true});
         charts_[chart]->SetReferenceCurves(curves);
     }
+    if (measuredChanged_) measuredChanged_();
 }
 
 } // namespace tessmar::ui
