@@ -16,6 +16,7 @@ namespace {
 const QColor kHoleColour(0, 70, 220);
 const QColor kHallColour(0, 140, 0);
 constexpr qreal kHallWidth = 2;
+constexpr int kReadoutDigits = 4;
 
 // The note lies across the top of the plot, where the title leaves room.
 constexpr int kNoteMargin = 40;
@@ -37,6 +38,7 @@ Page AddPage(QTabWidget &pages, const char *name, const char *objectName, const 
     p.chart->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Chart"));
     p.chart->chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     p.chart->setGeometry(0, 0, 486, 409);
+    // The zoom first: the readout, fitted last, sees a press first and steps aside.
     new ChartZoom(p.chart);
     p.note = new QLabel(p.page);
     p.note->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Note"));
@@ -77,6 +79,10 @@ TransportPages::TransportPages(QTabWidget &pages) {
     resistivityPage_ = resistivity.page;
     resistivity_ = resistivity.chart;
     resistivityNote_ = resistivity.note;
+    mobilityHover_ =
+        new IonisationHover(mobility_, QString::fromUtf8(texts::kMobilityReadout), kReadoutDigits);
+    resistivityHover_ = new IonisationHover(
+        resistivity_, QString::fromUtf8(texts::kResistivityReadout), kReadoutDigits);
 }
 
 void TransportPages::Show(const TransportCurves &curves, bool held) {
@@ -105,6 +111,20 @@ QString TransportPages::note() const {
 }
 
 void TransportPages::Redraw() {
+    mobilityHover_->Hide();
+    resistivityHover_->Hide();
+    mobilityCurves_.clear();
+    for (const auto &[points, name] :
+         {std::pair{&curves_.electronMobility, texts::kElectronMobility},
+          std::pair{&curves_.holeMobility, texts::kHoleMobility},
+          std::pair{&curves_.hallMobility, texts::kHallMobility}})
+        if (!points->isEmpty()) mobilityCurves_.append({QString::fromUtf8(name), *points});
+    resistivityCurves_.clear();
+    if (!curves_.resistivity.isEmpty())
+        resistivityCurves_.append({QString::fromUtf8(texts::kResistivity), curves_.resistivity});
+    mobilityHover_->SetCurves(&mobilityCurves_);
+    resistivityHover_->SetCurves(&resistivityCurves_);
+
     Fill(*mobility_, curves_.electronMobility, texts::kElectronMobility);
     QList<ReferenceCurve> mobility;
     if (!curves_.holeMobility.isEmpty())

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "ChartContent.h"
+#include "IonisationTab.h"
 #include "ResultGuides.h"
 
 QT_BEGIN_NAMESPACE
@@ -37,6 +38,9 @@ class TransportPages {
     ChartPanel &resistivity() const { return *resistivity_; }
     // The note on both pages; empty while the curves are drawn.
     QString note() const;
+    // The readouts that follow the pointer over the model's curves.
+    IonisationHover &mobilityHover() const { return *mobilityHover_; }
+    IonisationHover &resistivityHover() const { return *resistivityHover_; }
 
   private:
     void Redraw();
@@ -44,7 +48,10 @@ class TransportPages {
     QWidget *mobilityPage_, *resistivityPage_;
     ChartPanel *mobility_, *resistivity_;
     QLabel *mobilityNote_, *resistivityNote_;
+    IonisationHover *mobilityHover_, *resistivityHover_;
     TransportCurves curves_;
+    // The model's curves as the readouts name them.
+    QList<LevelCurve> mobilityCurves_, resistivityCurves_;
     QList<ReferenceCurve> measuredMobility_, measuredResistivity_;
 };
 

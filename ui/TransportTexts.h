@@ -18,6 +18,10 @@ inline constexpr const char *kHoleMobility = "μp 正孔";
 inline constexpr const char *kHallMobility = "μH ホール移動度";
 inline constexpr const char *kResistivity = "ρ";
 
+// The readouts that follow the pointer: the value of the nearest point.
+inline constexpr const char *kMobilityReadout = "移動度 = %1 cm²/V·s";
+inline constexpr const char *kResistivityReadout = "抵抗率 = %1 Ω·cm";
+
 // A measured file's markers: its name, then what they show.
 inline constexpr const char *kMeasuredHallMobility = "%1 μH";
 inline constexpr const char *kMeasuredHallMobilityDerived = "%1 μH = |R_H|/ρ";
