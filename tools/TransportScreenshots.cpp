@@ -42,6 +42,7 @@ int main(int argc, char *argv[]) {
     TransportPages &pages = f.guides().transport();
     auto &tabs = Find<QTabWidget>(f, "PageControl1");
     bool ok = true;
+
     for (const auto &[page, name] : {std::pair{pages.mobilityPage(), "mobility-page.png"},
                                      std::pair{pages.resistivityPage(), "resistivity-page.png"}}) {
         tabs.setCurrentWidget(page);

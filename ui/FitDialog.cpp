@@ -293,10 +293,6 @@ void FitDialog::StartFit() {
     request.model = setup_.model;
     request.data = CheckedData();
     request.carriers = chosenData().carriers;
-    if (!request.data.hasDensity && !physics::HasTransportColumns(request.data)) {
-        ShowStatus(QString::fromUtf8(texts::kFitNoColumn), true);
-        return;
-    }
     for (std::size_t i = 0; i < free_.size(); ++i)
         if (free_[i]->isChecked())
             request.free.push_back(*physics::FitParameterFromName(kFitFieldNames[i]));
@@ -305,6 +301,10 @@ void FitDialog::StartFit() {
             request.free.push_back(*physics::FitParameterFromName(kFitTransportNames[i]));
     if (request.free.empty()) {
         ShowStatus(QStringLiteral("自由パラメータを選んでください。"), true);
+        return;
+    }
+    if (!request.data.hasDensity && !physics::HasTransportColumns(request.data)) {
+        ShowStatus(QString::fromUtf8(texts::kFitNoColumn), true);
         return;
     }
     try {

@@ -18,8 +18,9 @@ const QColor kHallColour(0, 140, 0);
 constexpr qreal kHallWidth = 2;
 constexpr int kReadoutDigits = 4;
 
-// The note lies across the top of the plot, where the title leaves room.
+// The note lies across the top of the plot, below the title.
 constexpr int kNoteMargin = 40;
+constexpr int kNoteTop = 56;
 
 struct Page {
     QWidget *page;
@@ -46,7 +47,7 @@ Page AddPage(QTabWidget &pages, const char *name, const char *objectName, const 
     p.note->setTextFormat(Qt::PlainText);
     p.note->setStyleSheet(QStringLiteral(
         "QLabel { background: #fff6cc; color: black; border: 1px solid #c8a030; padding: 3px; }"));
-    p.note->setGeometry(kNoteMargin, kNoteMargin, 486 - 2 * kNoteMargin, 10);
+    p.note->setGeometry(kNoteMargin, kNoteTop, 486 - 2 * kNoteMargin, 10);
     p.note->hide();
     return p;
 }

@@ -342,7 +342,7 @@ void FitDialogTest::cancelledFitAppliesNothing() {
 
     // No parameter freed: said so, nothing runs.
     for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
-        box->setChecked(false);
+        if (box->objectName().startsWith(QLatin1String("Free_"))) box->setChecked(false);
     Named<QPushButton>(*dialog, "FitButton")->click();
     QVERIFY(!dialog->fitting());
     QVERIFY(Named<QLabel>(*dialog, "FitStatus")->text().contains(QStringLiteral("自由パラメータ")));
