@@ -9,9 +9,11 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <cmath>
 
 #include "FitDialog.h"
+#include "GuideJob.h"
 #include "InverseTemperature.h"
 #include "ModalDriver.h"
 #include "Overlays.h"
@@ -72,6 +74,7 @@ class TransportTest : public QObject {
   private slots:
     void guidesAreComputedAtThePointsDrawn();
     void aFailureOfTheEngineIsReported();
+    void aNewerJobSupersedesAnOlder();
     void theGuidesNoteFollowsTheResultsNote();
     void materialWithoutTransportSaysSo();
     void siliconPagesShowTheEnginesValues();
@@ -111,6 +114,34 @@ void TransportTest::aFailureOfTheEngineIsReported() {
     QVERIFY(d.ef.isEmpty() && d.marks.isEmpty() && d.ionisation.isEmpty());
     QCOMPARE(d.transport.failure, d.failure);
     QVERIFY(d.transport.electronMobility.isEmpty());
+}
+
+// Of two jobs started one after the other only the later one's drawing is
+// handed over; a job forgotten hands over nothing.
+void TransportTest::aNewerJobSupersedesAnOlder() {
+    StateRecord failing;
+    failing.Model.solver = SolverKind::Accurate;
+    failing.Model.material = *physics::FindBuiltinMaterial("si");
+    failing.Results.push_back(ResultPoint{1e7, 0.5, 1e15, 1e5});
+    StateRecord good;
+    good.Results.push_back(ResultPoint{300, 0.5, 1e15, 1e5});
+    QList<QString> handed;
+    ui::GuideJob job([&](const ui::GuideDrawing &d) { handed << d.failure; }, nullptr);
+    job.Start(ui::SampleGuides(failing));
+    job.Start(ui::SampleGuides(good));
+    QVERIFY(job.pending());
+    job.WaitUntilDone();
+    // The older job has ended too by now or soon after; its drawing is dropped.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(handed, QList<QString>{QString()});
+
+    job.Start(ui::SampleGuides(failing));
+    job.Forget();
+    QVERIFY(!job.pending());
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(handed.size(), qsizetype(1));
 }
 
 void TransportTest::theGuidesNoteFollowsTheResultsNote() {
