@@ -61,6 +61,19 @@ constexpr const char *kColumnTexts[1 + physics::kHallColumns] = {
     texts::kFitHallCoefficientColumn};
 constexpr const char *kColumnNames[1 + physics::kHallColumns] = {"density", "mu", "rho", "RH"};
 
+// What a file holds: its density (of electrons or holes) and its other
+// columns, "電子密度・μH・ρ".
+QString ColumnsText(const MeasuredData &measured) {
+    QStringList held;
+    if (measured.data.hasDensity)
+        held << (measured.carriers == physics::Carriers::Holes ? QStringLiteral("正孔密度")
+                                                               : QStringLiteral("電子密度"));
+    const char *const shortNames[physics::kHallColumns] = {"μH", "ρ", "R_H"};
+    for (std::size_t c = 0; c < physics::kHallColumns; ++c)
+        if (measured.data.has[c]) held << QString::fromUtf8(shortNames[c]);
+    return held.join(QStringLiteral("・"));
+}
+
 QString StartText(long double value) {
     return QString::number(static_cast<double>(value), 'g', 5);
 }
@@ -135,9 +148,7 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
         dataChoice_->addItem(QStringLiteral("%1（%2 点、%3）")
                                  .arg(measured.name)
                                  .arg(measured.data.points.size())
-                                 .arg(measured.carriers == physics::Carriers::Holes
-                                          ? QStringLiteral("正孔密度")
-                                          : QStringLiteral("電子密度")));
+                                 .arg(ColumnsText(measured)));
     dataChoice_->setCurrentIndex(static_cast<int>(setup_.chosen));
     dataChoice_->setEnabled(setup_.measured.size() > 1);
     auto *dataRow = new QHBoxLayout;
