@@ -39,12 +39,7 @@ void AppendExtended(std::string &out, const physics::PointDetails &details,
 
 void AppendTransport(std::string &out, const physics::Model &model,
                      const physics::PointDetails &details) {
-    std::vector<physics::LevelOccupancy> occupancies;
-    occupancies.reserve(details.levels.size());
-    for (const physics::LevelDetail &level : details.levels)
-        occupancies.push_back({level.ionised, level.neutral});
-    const physics::TransportValues t = physics::TransportFrom(
-        model, details.band, details.fermiJ, {details.electronsCm3, details.holesCm3, occupancies});
+    const physics::TransportValues t = TransportOfDetails(model, details);
     for (const long double value :
          {t.electronMobilityCm2, t.holeMobilityCm2, t.conductivitySPerCm, t.resistivityOhmCm,
           t.hallCoefficientCm3PerC, t.hallDensityCm3, t.hallMobilityCm2})

@@ -21,6 +21,16 @@ std::vector<physics::PointDetails> SeriesDetails(const ResultSeries &results,
     return details;
 }
 
+physics::TransportValues TransportOfDetails(const physics::Model &model,
+                                            const physics::PointDetails &details) {
+    std::vector<physics::LevelOccupancy> occupancies;
+    occupancies.reserve(details.levels.size());
+    for (const physics::LevelDetail &level : details.levels)
+        occupancies.push_back({level.ionised, level.neutral});
+    return physics::TransportFrom(model, details.band, details.fermiJ,
+                                  {details.electronsCm3, details.holesCm3, occupancies});
+}
+
 std::vector<physics::CarrierSample> CarrierSamples(const ResultSeries &results) {
     std::vector<physics::CarrierSample> samples;
     samples.reserve(results.size());

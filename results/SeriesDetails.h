@@ -10,6 +10,7 @@
 #include "ParameterSet.h"
 #include "PointDetails.h"
 #include "ResultSeries.h"
+#include "Transport.h"
 
 namespace tessmar {
 
@@ -27,6 +28,12 @@ std::vector<physics::PointDetails> SeriesDetails(const ResultSeries &results,
 // parameters and `settings`, in the same way.
 physics::PointDetails DetailsOfPoint(const physics::Model &model, const ModelSettings &settings,
                                      const ResultPoint &point);
+
+// The transport values (Transport.h) of a point from its details: the
+// densities and occupancies the solver found there. Throws
+// NoTransportDataError for a material without transport constants.
+physics::TransportValues TransportOfDetails(const physics::Model &model,
+                                            const physics::PointDetails &details);
 
 // (T, n, p) of every point, n and p to the precision the solver reached
 // where they lie below the range of a double.

@@ -25,24 +25,6 @@
 using namespace tessmar::ui;
 using namespace tessmar::ui::screenshots;
 
-namespace {
-
-// Silicon and the accurate solver, chosen in the model dialog.
-void ChooseSilicon(TForm1 &f) {
-    QTimer::singleShot(100, [] {
-        auto *dialog = qobject_cast<ModelDialog *>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        auto &solver = Find<QComboBox>(*dialog, "SolverList");
-        solver.setCurrentIndex(solver.findData(static_cast<int>(tessmar::SolverKind::Accurate)));
-        auto &materials = Find<QComboBox>(*dialog, "MaterialList");
-        materials.setCurrentIndex(materials.findText(QStringLiteral("si")));
-        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-    });
-    Find<QAction>(f, "Model1").trigger();
-}
-
-} // namespace
-
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const std::optional<QDir> folder = screenshots::OutputFolder(" DATA_FILE SECOND_DATA_FILE", 2);

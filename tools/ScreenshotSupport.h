@@ -3,14 +3,20 @@
 // waiting until a window is drawn, saving it as PNG, and running a sweep.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "ModelDialog.h"
+#include "ModelSettings.h"
 #include "Unit1.h"
 
 namespace tessmar::ui::screenshots {
@@ -58,6 +64,20 @@ template <class T> T &Find(QObject &parent, const char *name) {
 inline void Execute(TForm1 &f) {
     Find<QPushButton>(f, "Button1").click();
     f.WaitForSweepEnd();
+}
+
+// Silicon and the accurate solver, chosen in the model dialog.
+inline void ChooseSilicon(TForm1 &f) {
+    QTimer::singleShot(100, [] {
+        auto *dialog = qobject_cast<ModelDialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto &solver = Find<QComboBox>(*dialog, "SolverList");
+        solver.setCurrentIndex(solver.findData(static_cast<int>(tessmar::SolverKind::Accurate)));
+        auto &materials = Find<QComboBox>(*dialog, "MaterialList");
+        materials.setCurrentIndex(materials.findText(QStringLiteral("si")));
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Find<QAction>(f, "Model1").trigger();
 }
 
 } // namespace tessmar::ui::screenshots

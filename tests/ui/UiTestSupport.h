@@ -21,6 +21,7 @@
 #include "AppSetup.h"
 #include "ChartPanel.h"
 #include "Forms.h"
+#include "PhysicsGuides.h"
 
 namespace tessmar::test {
 
@@ -106,15 +107,17 @@ inline QStringList MemoLines(const MainControls &c) {
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-// Execute runs the sweep on a thread of its own: the window's state is
-// final once it has ended. Waits at most `limitMs`; false if it runs on.
+// Execute runs the sweep on a thread of its own, and the guides of the
+// results are computed on another: the window's state is final once both
+// have ended. Waits at most `limitMs`; false if either runs on.
 inline bool WaitForSweep(const ui::TForm1 &f, int limitMs = 60000) {
     QElapsedTimer waited;
     waited.start();
-    while (f.sweeping() && waited.elapsed() < limitMs)
+    const auto busy = [&] { return f.sweeping() || f.guides().computing(); };
+    while (busy() && waited.elapsed() < limitMs)
         QTest::qWait(5);
     QCoreApplication::processEvents();
-    return !f.sweeping();
+    return !busy();
 }
 
 // A click as the user makes it; a sweep it starts is waited for.

@@ -33,6 +33,7 @@
 #include "ModelSettings.h"
 #include "NumberText.h"
 #include "Overlays.h"
+#include "SiliconModel.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -60,23 +61,6 @@ std::size_t MarkerPoints(const ui::ChartPanel &chart) {
     for (const QScatterSeries *markers : chart.markerSeries())
         points += static_cast<std::size_t>(markers->count());
     return points;
-}
-
-// Silicon with the accurate solver and no further levels, through the model
-// dialog as a user sets it.
-void ChooseSilicon(ui::TForm1 &f, ModalDriver &driver) {
-    driver.Then([](QWidget *w) {
-        auto *dialog = qobject_cast<ui::ModelDialog *>(w);
-        QVERIFY2(dialog, "expected the model dialog");
-        auto *solver = Named<QComboBox>(*dialog, "SolverList");
-        solver->setCurrentIndex(solver->findData(static_cast<int>(SolverKind::Accurate)));
-        auto *materials = Named<QComboBox>(*dialog, "MaterialList");
-        materials->setCurrentIndex(materials->findText(QStringLiteral("si")));
-        QDialogButtonBox *box = dialog->findChild<QDialogButtonBox *>();
-        QTimer::singleShot(0, box->button(QDialogButtonBox::Ok), &QPushButton::click);
-    });
-    Named<QAction>(f, "Model1")->trigger();
-    QCOMPARE(f.state().Model.material.name, std::string("si"));
 }
 
 // The fields of the example: the acceptor depth known, the donor's depth
@@ -358,7 +342,7 @@ void FitDialogTest::cancelledFitAppliesNothing() {
 
     // No parameter freed: said so, nothing runs.
     for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
-        box->setChecked(false);
+        if (box->objectName().startsWith(QLatin1String("Free_"))) box->setChecked(false);
     Named<QPushButton>(*dialog, "FitButton")->click();
     QVERIFY(!dialog->fitting());
     QVERIFY(Named<QLabel>(*dialog, "FitStatus")->text().contains(QStringLiteral("自由パラメータ")));

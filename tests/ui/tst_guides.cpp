@@ -217,6 +217,8 @@ void GuidesTest::guideNamesLieApart() {
                 file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()));
         file.close();
         f.OpenDroppedFile(QFile::encodeName(path).toStdString());
+        // The guides of the loaded results are computed off the interface thread.
+        GuidesOf(f).WaitUntilDrawn();
         QCOMPARE(EngineModel(f.state(), f.state().Model).levels.size(), std::size_t(10));
     }
     ui::PhysicsGuides &guides = GuidesOf(f);
@@ -269,7 +271,7 @@ void GuidesTest::ionisationPagePlotsEveryLevel() {
     QStringList tabs;
     for (int i = 0; i < c.PageControl1->count(); ++i)
         tabs << c.PageControl1->tabText(i);
-    QCOMPARE(tabs, (QStringList{"EF", "nT", "pT", "option", "イオン化率"}));
+    QCOMPARE(tabs, (QStringList{"EF", "nT", "pT", "option", "イオン化率", "移動度", "抵抗率"}));
 
     ui::IonisationTab &tab = GuidesOf(f).ionisation();
     ui::ChartPanel &chart = tab.chart();

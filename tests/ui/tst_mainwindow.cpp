@@ -98,7 +98,7 @@ void MainWindowTest::startState() {
     for (int i = 0; i < c.PageControl1->count(); ++i)
         tabs << c.PageControl1->tabText(i);
     // The four pages in their order; the ionisation page comes after them.
-    QCOMPARE(tabs, (QStringList{"EF", "nT", "pT", "option", "イオン化率"}));
+    QCOMPARE(tabs, (QStringList{"EF", "nT", "pT", "option", "イオン化率", "移動度", "抵抗率"}));
     QCOMPARE(c.PageControl1->currentWidget(), c.TabSheet1);
 
     for (ui::ChartPanel *chart : {c.Chart1, c.Chart2, c.Chart3}) {

@@ -117,8 +117,9 @@ std::map<QString, QRect> ControlGeometry(const ui::TForm1 &f) {
     std::map<QString, QRect> geometry;
     for (const QWidget *w : f.centralWidget()->findChildren<QWidget *>()) {
         const QString name = w->objectName();
+        // The line and the notes fit their height to their text.
         if (name.isEmpty() || name == QLatin1String("ModelLine1") ||
-            name == QLatin1String("ResultNote1"))
+            name.endsWith(QLatin1String("Note")) || name == QLatin1String("ResultNote1"))
             continue;
         geometry[name] = w->geometry();
     }
@@ -499,7 +500,12 @@ void ModelDialogTest::modelLineFollowsTheModel() {
     QVERIFY(!line->isHidden());
     const QString summary = QString::fromStdString(ModelSummary(f.state().Model));
     QCOMPARE(summary, QStringLiteral("accurate · fermi-dirac · si · 6 levels"));
-    QCOMPARE(line->text(), summary);
+    // The tab row has room for the start of the line; the rest is cut
+    // with "…", and the tooltip holds it whole.
+    QVERIFY2(line->text() == summary ||
+                 (line->text().endsWith(QChar(0x2026)) && line->text().size() > 4 &&
+                  summary.startsWith(line->text().chopped(1))),
+             qPrintable(line->text()));
     QCOMPARE(line->toolTip(), QStringLiteral("計算モデル: ") + summary);
     // In the tab row, right of the tabs, inside the page control.
     const QRect tabs = c.PageControl1->tabBar()->geometry();

@@ -32,7 +32,8 @@ double DistanceSquared(QPointF a, QPointF b) {
 
 } // namespace
 
-IonisationHover::IonisationHover(ChartPanel *panel) : PointerReadout(panel, panel) {}
+IonisationHover::IonisationHover(ChartPanel *panel, QString quantity, int significant)
+    : PointerReadout(panel, panel), quantity_(std::move(quantity)), significant_(significant) {}
 
 void IonisationHover::ShowNearest(QPointF pointer) {
     const QRectF plot = panel_->plotRect();
@@ -61,11 +62,12 @@ void IonisationHover::ShowNearest(QPointF pointer) {
         return;
     }
     Show(PlotPosition(best, x, y, plot),
-         QStringLiteral("%1\nT = %2 K\n1000/T = %3\nイオン化率 = %4")
-             .arg(bestCurve->name)
-             .arg(1000 / best.x(), 0, 'f', 2)
-             .arg(best.x(), 0, 'g', 6)
-             .arg(best.y(), 0, 'f', 4),
+         QStringLiteral("%1\nT = %2 K\n1000/T = %3\n")
+                 .arg(bestCurve->name)
+                 .arg(1000 / best.x(), 0, 'f', 2)
+                 .arg(best.x(), 0, 'g', 6) +
+             quantity_.arg(significant_ ? QString::number(best.y(), 'g', significant_)
+                                        : QString::number(best.y(), 'f', 4)),
          pointer);
 }
 

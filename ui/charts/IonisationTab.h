@@ -25,12 +25,17 @@ struct LevelCurve {
     QList<QPointF> points; // (1000/T, ionised fraction), X ascending
 };
 
-// The readout of the ionisation chart: the nearest point of any level.
+// The readout of the ionisation chart: the nearest point of any level; the
+// transport pages use it too, with their quantity and unit.
 class IonisationHover : public PointerReadout {
     Q_OBJECT
 
   public:
-    explicit IonisationHover(ChartPanel *panel);
+    // `quantity` names the value ("イオン化率 = %1", "%1 cm²/V·s"); values
+    // with `significant` digits in g format, or 4 decimals when 0.
+    explicit IonisationHover(ChartPanel *panel,
+                             QString quantity = QStringLiteral("イオン化率 = %1"),
+                             int significant = 0);
     void SetCurves(const QList<LevelCurve> *curves) { curves_ = curves; }
 
   protected:
@@ -38,6 +43,8 @@ class IonisationHover : public PointerReadout {
 
   private:
     const QList<LevelCurve> *curves_ = nullptr;
+    QString quantity_;
+    int significant_;
 };
 
 class IonisationTab {

@@ -76,12 +76,15 @@ void Overlays::Redraw() {
         for (std::size_t i = 0; i < files_.size(); ++i)
             curves.append(
                 {files_[i].name, kColours[i % std::size(kColours)], files_[i].curves[chart]});
+        // A file of mobilities or resistivities alone has no density to draw:
+        // its markers lie on the transport pages, and here it has no entry.
         for (std::size_t i = 0; i < measured_.size(); ++i)
-            if (ChartIndexOf(measured_[i].carriers) == chart)
-                curves.append(
-                    {measured_[i].name, MeasuredColour(i), MeasuredPoints(measured_[i]), true});
+            if (DensityChartOf(measured_[i]) == chart)
+                if (QList<QPointF> points = MeasuredPoints(measured_[i]); !points.isEmpty())
+                    curves.append({measured_[i].name, MeasuredColour(i), std::move(points), true});
         charts_[chart]->SetReferenceCurves(curves);
     }
+    if (measuredChanged_) measuredChanged_();
 }
 
 } // namespace tessmar::ui

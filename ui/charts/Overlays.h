@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class Overlays {
     // The data loaded and not taken away since, in the order loaded.
     const std::vector<MeasuredData> &measured() const { return measured_; }
     // The data loaded last and not taken away since; null when there are none.
+    // Called whenever the measured data change (the transport pages draw
+    // their mobilities and resistivities).
+    void FollowMeasured(std::function<void()> changed) { measuredChanged_ = std::move(changed); }
     const MeasuredData *lastMeasured() const {
         return measured_.empty() ? nullptr : &measured_.back();
     }
@@ -61,6 +65,7 @@ class Overlays {
     FileDialog dialog_;
     std::vector<File> files_;
     std::vector<MeasuredData> measured_;
+    std::function<void()> measuredChanged_;
 };
 
 } // namespace tessmar::ui

@@ -26,6 +26,7 @@
 #include "FloatErrors.h"
 #include "InverseTemperature.h"
 #include "NumberText.h"
+#include "TransportTexts.h"
 
 namespace tessmar::ui {
 
@@ -54,6 +55,29 @@ QTableWidgetItem *Cell(const QString &text) {
 
 const QColor kResidualColour(Qt::black);
 
+// The names of the columns' checks, density first, then by HallColumn.
+constexpr const char *kColumnTexts[1 + physics::kHallColumns] = {
+    texts::kFitDensityColumn, texts::kFitHallMobilityColumn, texts::kFitResistivityColumn,
+    texts::kFitHallCoefficientColumn};
+constexpr const char *kColumnNames[1 + physics::kHallColumns] = {"density", "mu", "rho", "RH"};
+
+// What a file holds: its density (of electrons or holes) and its other
+// columns, "電子密度・μH・ρ".
+QString ColumnsText(const MeasuredData &measured) {
+    QStringList held;
+    if (measured.data.hasDensity)
+        held << (measured.carriers == physics::Carriers::Holes ? QStringLiteral("正孔密度")
+                                                               : QStringLiteral("電子密度"));
+    const char *const shortNames[physics::kHallColumns] = {"μH", "ρ", "R_H"};
+    for (std::size_t c = 0; c < physics::kHallColumns; ++c)
+        if (measured.data.has[c]) held << QString::fromUtf8(shortNames[c]);
+    return held.join(QStringLiteral("・"));
+}
+
+QString StartText(long double value) {
+    return QString::number(static_cast<double>(value), 'g', 5);
+}
+
 } // namespace
 
 FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
@@ -73,6 +97,30 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
         free_[i]->setObjectName(QStringLiteral("Free_") + name);
         freeGrid->addWidget(free_[i], static_cast<int>(i % 4), static_cast<int>(i / 4));
     }
+
+    auto *transportBox = new QGroupBox(QString::fromUtf8(texts::kFitTransportBox));
+    transportBox->setObjectName(QStringLiteral("FitTransport"));
+    transportBox->setToolTip(QString::fromUtf8(texts::kFitTransportTip));
+    auto *transportGrid = new QGridLayout(transportBox);
+    if (setup_.model.material.transport)
+        for (std::size_t i = 0; i < freeTransport_.size(); ++i) {
+            const auto parameter = *physics::FitParameterFromName(kFitTransportNames[i]);
+            const QString name = QString::fromLatin1(kFitTransportNames[i]);
+            const QString unit =
+                QString::fromStdString(std::string(physics::FitUnit(parameter.quantity)));
+            freeTransport_[i] = new QCheckBox(
+                QStringLiteral("%1 （%2 %3）")
+                    .arg(name, StartText(physics::ValueIn(setup_.model, parameter)), unit)
+                    .trimmed(),
+                transportBox);
+            freeTransport_[i]->setObjectName(QStringLiteral("Free_") + name);
+            transportGrid->addWidget(freeTransport_[i], static_cast<int>(i / 3),
+                                     static_cast<int>(i % 3));
+        }
+    transportBox->setVisible(setup_.model.material.transport.has_value());
+    columnBox_ = new QGroupBox(QString::fromUtf8(texts::kFitColumnsBox));
+    columnBox_->setObjectName(QStringLiteral("FitColumns"));
+    new QHBoxLayout(columnBox_);
 
     hallFactor_ = new QLineEdit(QStringLiteral("1"));
     hallFactor_->setObjectName(QStringLiteral("HallFactor"));
@@ -100,9 +148,7 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
         dataChoice_->addItem(QStringLiteral("%1（%2 点、%3）")
                                  .arg(measured.name)
                                  .arg(measured.data.points.size())
-                                 .arg(measured.carriers == physics::Carriers::Holes
-                                          ? QStringLiteral("正孔密度")
-                                          : QStringLiteral("電子密度")));
+                                 .arg(ColumnsText(measured)));
     dataChoice_->setCurrentIndex(static_cast<int>(setup_.chosen));
     dataChoice_->setEnabled(setup_.measured.size() > 1);
     auto *dataRow = new QHBoxLayout;
@@ -125,6 +171,7 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
         ClearResult();
         applyButton_->setEnabled(false);
         showChoice();
+        ShowColumns();
     });
     auto *modelLine = new QLabel(FittedModelText(setup_.model));
     modelLine->setObjectName(QStringLiteral("FitModel"));
@@ -172,7 +219,9 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(freeBox);
+    layout->addWidget(transportBox);
     layout->addLayout(dataRow);
+    layout->addWidget(columnBox_);
     layout->addLayout(runRow);
     layout->addWidget(modelLine);
     layout->addWidget(status_);
@@ -180,7 +229,8 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
     layout->addWidget(new QLabel(QStringLiteral("警告")));
     layout->addWidget(warnings_);
     layout->addWidget(buttons);
-    resize(900, 700);
+    resize(900, 760);
+    ShowColumns();
 
     connect(fitButton_, &QPushButton::clicked, this, &FitDialog::StartFit);
     connect(cancelButton_, &QPushButton::clicked, this, &FitDialog::CancelFit);
@@ -209,6 +259,40 @@ const MeasuredData &FitDialog::chosenData() const {
     return setup_.measured.at(index >= 0 ? static_cast<std::size_t>(index) : setup_.chosen);
 }
 
+void FitDialog::ShowColumns() {
+    for (QCheckBox *&check : columns_) {
+        delete check;
+        check = nullptr;
+    }
+    const physics::HallData &data = chosenData().data;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const bool held = i == 0 ? data.hasDensity : data.has[i - 1];
+        if (!held) continue;
+        columns_[i] = new QCheckBox(QString::fromUtf8(kColumnTexts[i]), columnBox_);
+        columns_[i]->setObjectName(QStringLiteral("Column_") + QLatin1String(kColumnNames[i]));
+        columns_[i]->setChecked(true);
+        columnBox_->layout()->addWidget(columns_[i]);
+    }
+}
+
+physics::HallData FitDialog::CheckedData() const {
+    physics::HallData data = chosenData().data;
+    const auto unchecked = [&](std::size_t i) { return columns_[i] && !columns_[i]->isChecked(); };
+    if (unchecked(0)) {
+        data.hasDensity = false;
+        data.hasSigma = false;
+        for (physics::HallPoint &point : data.points)
+            point.densityCm3 = point.sigmaCm3 = 0;
+    }
+    for (std::size_t c = 0; c < physics::kHallColumns; ++c)
+        if (unchecked(c + 1)) {
+            data.has[c] = data.hasColumnSigma[c] = false;
+            for (physics::HallPoint &point : data.points)
+                point.values[c] = point.sigmas[c] = 0;
+        }
+    return data;
+}
+
 void FitDialog::ShowStatus(const QString &text, bool fault) {
     status_->setText(text);
     status_->setStyleSheet(fault ? QStringLiteral("color: #c00000;") : QString());
@@ -218,13 +302,20 @@ void FitDialog::StartFit() {
     if (worker_->running()) return;
     physics::FitRequest request;
     request.model = setup_.model;
-    request.data = chosenData().data;
+    request.data = CheckedData();
     request.carriers = chosenData().carriers;
     for (std::size_t i = 0; i < free_.size(); ++i)
         if (free_[i]->isChecked())
             request.free.push_back(*physics::FitParameterFromName(kFitFieldNames[i]));
+    for (std::size_t i = 0; i < freeTransport_.size(); ++i)
+        if (freeTransport_[i] && freeTransport_[i]->isChecked())
+            request.free.push_back(*physics::FitParameterFromName(kFitTransportNames[i]));
     if (request.free.empty()) {
         ShowStatus(QStringLiteral("自由パラメータを選んでください。"), true);
+        return;
+    }
+    if (!request.data.hasDensity && !physics::HasTransportColumns(request.data)) {
+        ShowStatus(QString::fromUtf8(texts::kFitNoColumn), true);
         return;
     }
     try {

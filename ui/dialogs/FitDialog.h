@@ -38,6 +38,10 @@ class FitWorker;
 // Edit1..Edit8.
 inline constexpr const char *kFitFieldNames[8] = {"ed1", "ed2", "ea1", "ea2",
                                                   "nd1", "nd2", "na1", "na2"};
+// The material's transport constants a joint fit may free, offered when the
+// material holds them; their start values are the material's.
+inline constexpr const char *kFitTransportNames[6] = {"mu_l300_n", "beta_n", "r_n",
+                                                      "mu_l300_p", "beta_p", "r_p"};
 
 struct FitSetup {
     physics::Model model; // the edit boxes' values and the model in force
@@ -88,6 +92,16 @@ class FitDialog : public QDialog {
     Apply apply_;
     FitWorker *worker_;
     std::array<QCheckBox *, 8> free_{};
+    // Null where the material has no transport constants.
+    std::array<QCheckBox *, 6> freeTransport_{};
+    // One per column of the data fitted: the density, then mu_H, rho, R_H
+    // (HallColumn order); null for a column the data do not hold.
+    std::array<QCheckBox *, 1 + physics::kHallColumns> columns_{};
+    QWidget *columnBox_;
+    // The checks for the columns of the data chosen.
+    void ShowColumns();
+    // The data chosen, without the columns left unchecked.
+    physics::HallData CheckedData() const;
     QLineEdit *hallFactor_;
     QComboBox *dataChoice_;
     QPushButton *fitButton_, *cancelButton_, *applyButton_;

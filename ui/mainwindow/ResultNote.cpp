@@ -60,7 +60,20 @@ void ResultNote::LeaveRoom(int room) {
 }
 
 void ResultNote::Show(const std::string &text) {
-    setText(QString::fromStdString(text));
+    results_ = QString::fromStdString(text);
+    Update();
+}
+
+void ResultNote::ShowGuidesNote(const QString &text) {
+    guides_ = text;
+    Update();
+}
+
+void ResultNote::Update() {
+    QStringList parts;
+    for (const QString &part : {results_, guides_})
+        if (!part.isEmpty()) parts << part;
+    setText(parts.join(QLatin1Char('\n')));
     Place();
     ShowWithPage();
 }

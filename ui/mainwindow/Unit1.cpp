@@ -64,7 +64,7 @@ TForm1::TForm1(QWidget *parent)
     BuildFitTools();
     BuildKeyboard();
     // Last: it adds to the charts, the pages and the menu built above.
-    new PhysicsGuides(*this, {{Chart1, Chart2, Chart3}, *PageControl1, *N1});
+    guides_ = new PhysicsGuides(*this, {{Chart1, Chart2, Chart3}, *PageControl1, *N1, *note_});
 
     // Client area 670 x 434 below the menu bar: with a 4-pixel frame, a
     // 19-pixel caption and a 19-pixel menu bar that is an outer 678 x 480.
@@ -214,6 +214,7 @@ void TForm1::WaitForSweepEnd() const {
     look.start(10);
     if (sweeping()) loop.exec();
     QCoreApplication::processEvents();
+    guides_->WaitUntilDrawn();
 }
 
 } // namespace tessmar::ui

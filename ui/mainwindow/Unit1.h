@@ -41,6 +41,7 @@ class FitDialog;
 class InputBlocker;
 class ModelLine;
 class Overlays;
+class PhysicsGuides;
 class ResultNote;
 class TAboutBox;
 class TForm2;
@@ -58,6 +59,7 @@ class TForm1 : public QMainWindow {
     const StateRecord &state() const { return state_; }
     Platform &platform() { return platform_; }
     Overlays &overlays() { return *overlays_; }
+    PhysicsGuides &guides() const { return *guides_; }
 
     // Gives the charts the points added since the last call.
     void FlushCharts();
@@ -67,8 +69,8 @@ class TForm1 : public QMainWindow {
     // A sweep is running on its thread.
     bool sweeping() const { return sweep_->running(); }
     // Runs the event loop, asleep between events, until the sweep that is
-    // running has ended: for what drives the window from code (the
-    // screenshots, the benchmarks).
+    // running has ended and the guides of its results are drawn: for what
+    // drives the window from code (the screenshots, the benchmarks).
     void WaitForSweepEnd() const;
     // The solve of one temperature for the sweeps to come (the tests hold a
     // sweep at a point of their choosing); the classic search by default.
@@ -185,6 +187,7 @@ class TForm1 : public QMainWindow {
     // The model of the results shown, while it is not state_.Model.
     std::optional<ModelSettings> resultsModel_;
     ResultNote *note_ = nullptr;
+    PhysicsGuides *guides_ = nullptr;
     std::unique_ptr<FileDialog> materialFiles_;
     std::unique_ptr<ExportActions> export_;
     std::unique_ptr<Overlays> overlays_;

@@ -14,7 +14,9 @@
 #include "ModelSettings.h"
 #include "NumberText.h"
 #include "Overlays.h"
+#include "PhysicsGuides.h"
 #include "ReadParameters.h"
+#include "TransportPages.h"
 #include "Unit1.h"
 
 namespace tessmar::ui {
@@ -53,9 +55,11 @@ void TForm1::LoadMeasuredData(const std::string &path) {
     // nothing is drawn.
     Run([&] {
         MeasuredData measured = ReadMeasuredData(path);
-        const int page = static_cast<int>(ChartIndexOf(measured.carriers));
+        // The chart of its densities; of its mobilities when it has none.
+        QWidget *page = PageControl1->widget(static_cast<int>(DensityChartOf(measured)));
+        if (MeasuredPoints(measured).isEmpty()) page = guides_->transport().mobilityPage();
         overlays_->AddMeasured(std::move(measured));
-        PageControl1->setCurrentIndex(page);
+        PageControl1->setCurrentWidget(page);
     });
 }
 

@@ -18,17 +18,35 @@ qsizetype CountDrawable(const QList<QPointF> &points, bool logarithmic) {
                          [&](QPointF p) { return Drawable(p, logarithmic); });
 }
 
+QList<qsizetype> DrawableIndices(const QList<QPointF> &points, bool logarithmic) {
+    QList<qsizetype> kept;
+    for (qsizetype i = 0; i < points.size(); ++i)
+        if (Drawable(points[i], logarithmic)) kept.append(i);
+    return kept;
+}
+
 } // namespace
 
 QList<QPointF> PointsToDraw(const QList<QPointF> &points, bool logarithmic,
                             const DrawingWindow &window) {
     const int columns = std::max(window.columns, 1);
     const qsizetype budget = static_cast<qsizetype>(kPointsPerColumn) * columns;
+    if (points.size() <= budget) return DrawablePoints(points, logarithmic);
+    QList<QPointF> drawn;
+    for (const qsizetype i : IndicesToDraw(points, logarithmic, window))
+        drawn.append(points[i]);
+    return drawn;
+}
+
+QList<qsizetype> IndicesToDraw(const QList<QPointF> &points, bool logarithmic,
+                               const DrawingWindow &window) {
+    const int columns = std::max(window.columns, 1);
+    const qsizetype budget = static_cast<qsizetype>(kPointsPerColumn) * columns;
     const double span = window.xMax - window.xMin;
     if (points.size() <= budget || CountDrawable(points, logarithmic) <= budget || !(span > 0) ||
         !std::isfinite(span))
-        return DrawablePoints(points, logarithmic);
-    QList<QPointF> drawn;
+        return DrawableIndices(points, logarithmic);
+    QList<qsizetype> drawn;
 
     const auto byX = [](QPointF p, double x) { return p.x() < x; };
     const qsizetype begin =
@@ -53,7 +71,7 @@ QList<QPointF> PointsToDraw(const QList<QPointF> &points, bool logarithmic,
     drawn.reserve(budget + 2);
     for (qsizetype i = begin - 1; i >= 0; --i)
         if (Drawable(points[i], logarithmic)) {
-            drawn.append(points[i]);
+            drawn.append(i);
             break;
         }
     for (const Column &c : bins) {
@@ -62,11 +80,11 @@ QList<QPointF> PointsToDraw(const QList<QPointF> &points, bool logarithmic,
         std::sort(std::begin(kept), std::end(kept));
         const qsizetype *unique = std::unique(std::begin(kept), std::end(kept));
         for (const qsizetype *k = kept; k != unique; ++k)
-            drawn.append(points[*k]);
+            drawn.append(*k);
     }
     for (qsizetype i = end; i < points.size(); ++i)
         if (Drawable(points[i], logarithmic)) {
-            drawn.append(points[i]);
+            drawn.append(i);
             break;
         }
     return drawn;

@@ -33,4 +33,9 @@ struct DrawingWindow {
 QList<QPointF> PointsToDraw(const QList<QPointF> &points, bool logarithmic,
                             const DrawingWindow &window);
 
+// The same choice as indices into `points`, ascending: for what is computed
+// only at the points a line draws (the guides, the transport pages).
+QList<qsizetype> IndicesToDraw(const QList<QPointF> &points, bool logarithmic,
+                               const DrawingWindow &window);
+
 } // namespace tessmar::ui
