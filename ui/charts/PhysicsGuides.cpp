@@ -17,12 +17,12 @@
 #include "ResultNote.h"
 #include "TransportPages.h"
 #include "TransportTexts.h"
-#include "Unit1.h"
 
 namespace tessmar::ui {
 
-PhysicsGuides::PhysicsGuides(TForm1 &form, const WindowParts &parts)
-    : QObject(&form), form_(form), charts_(parts.charts), note_(parts.note) {
+PhysicsGuides::PhysicsGuides(const WindowParts &parts)
+    : QObject(&parts.owner), state_(parts.state), overlays_(parts.overlays), charts_(parts.charts),
+      note_(parts.note) {
     setObjectName(QStringLiteral("PhysicsGuides"));
     for (std::size_t i = 0; i < 3; ++i)
         layers_[i] = new GuideLayer(charts_[i]);
@@ -31,8 +31,8 @@ PhysicsGuides::PhysicsGuides(TForm1 &form, const WindowParts &parts)
     transport_ = std::make_unique<TransportPages>(parts.pages);
     transport_->Show({}, false);
     job_ = new GuideJob([this](const GuideDrawing &d) { Draw(d); }, this);
-    form.overlays().FollowMeasured([this] { ShowMeasured(); });
-    arrhenius_ = new ArrheniusTool(form, charts_[1], charts_[2], this);
+    overlays_.FollowMeasured([this] { ShowMeasured(); });
+    arrhenius_ = new ArrheniusTool(state_, parts.owner, charts_[1], charts_[2], this);
 
     // After the items of "パラメータ" that are there, the model's last.
     QMenu *menu = &parts.menu;
@@ -76,7 +76,7 @@ void PhysicsGuides::WaitUntilDrawn() const {
 }
 
 void PhysicsGuides::Refresh() {
-    const StateRecord &state = form_.state();
+    const StateRecord &state = state_;
     arrhenius_->Clear();
     if (state.Results.empty()) {
         job_->Forget();
@@ -106,12 +106,12 @@ void PhysicsGuides::Draw(const GuideDrawing &d) {
     layers_[2]->Set(d.p, d.marks, d.bands);
     layers_[3]->Set({}, d.marks, d.bands);
     ionisation_->Show(d.ionisation);
-    transport_->Show(d.transport, !form_.state().Results.empty());
+    transport_->Show(d.transport, !state_.Results.empty());
 }
 
 void PhysicsGuides::ShowMeasured() {
     QList<ReferenceCurve> mobility, resistivity;
-    const std::vector<MeasuredData> &measured = form_.overlays().measured();
+    const std::vector<MeasuredData> &measured = overlays_.measured();
     for (std::size_t i = 0; i < measured.size(); ++i) {
         const MeasuredData &m = measured[i];
         if (const MeasuredCurve c = MeasuredHallMobility(m); !c.points.isEmpty())

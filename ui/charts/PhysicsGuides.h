@@ -19,10 +19,13 @@
 #include <array>
 #include <memory>
 
+#include "StateRecord.h"
+
 QT_BEGIN_NAMESPACE
 class QAction;
 class QMenu;
 class QTabWidget;
+class QWidget;
 QT_END_NAMESPACE
 
 namespace tessmar::ui {
@@ -32,8 +35,8 @@ class ChartPanel;
 class GuideLayer;
 class GuideJob;
 class IonisationTab;
+class Overlays;
 class ResultNote;
-class TForm1;
 class TransportPages;
 struct GuideDrawing;
 
@@ -43,13 +46,16 @@ class PhysicsGuides : public QObject {
   public:
     // The parts of the window the guides draw on and add to.
     struct WindowParts {
+        QWidget &owner;           // the main window: parent of the guides and their dialogs
+        const StateRecord &state; // the results held and their model
+        Overlays &overlays;       // the measured data drawn as markers
         std::array<ChartPanel *, 3> charts; // EF, n, p
         QTabWidget &pages;                  // gains the ionisation page
         QMenu &menu;                        // "パラメータ": gains the guides' items
         ResultNote &note;                   // tells why the guides are missing
     };
     // Fitted to the window once its controls and menus are built.
-    PhysicsGuides(TForm1 &form, const WindowParts &parts);
+    explicit PhysicsGuides(const WindowParts &parts);
     ~PhysicsGuides() override;
 
     void SetShown(bool shown);
@@ -75,7 +81,8 @@ class PhysicsGuides : public QObject {
     void Draw(const GuideDrawing &d);
     void ShowMeasured();
 
-    TForm1 &form_;
+    const StateRecord &state_;
+    Overlays &overlays_;
     std::array<ChartPanel *, 3> charts_{};
     std::array<GuideLayer *, 4> layers_{};
     std::unique_ptr<IonisationTab> ionisation_;

@@ -20,7 +20,7 @@
 #include "ModelSettings.h"
 #include "NumberText.h"
 #include "SeriesDetails.h"
-#include "Unit1.h"
+#include "StateRecord.h"
 
 namespace tessmar::ui {
 
@@ -85,9 +85,9 @@ void BringPageToFront(QWidget *widget) {
 
 } // namespace
 
-ArrheniusTool::ArrheniusTool(TForm1 &form, ChartPanel *electrons, ChartPanel *holes,
-                             QObject *parent)
-    : QObject(parent), form_(form), charts_{electrons, holes} {
+ArrheniusTool::ArrheniusTool(const StateRecord &state, QWidget &owner, ChartPanel *electrons,
+                             ChartPanel *holes, QObject *parent)
+    : QObject(parent), state_(state), owner_(owner), charts_{electrons, holes} {
     const char *const names[] = {"ArrheniusResult2", "ArrheniusResult3"};
     for (std::size_t i = 0; i < 2; ++i) {
         fits_[i] = new GuideLayer(charts_[i]);
@@ -137,7 +137,7 @@ void ArrheniusTool::ShowResult(ChartPanel *chart, const QString &text) {
 
 void ArrheniusTool::Analyse(double fromK, double toK) {
     Clear();
-    const StateRecord &state = form_.state();
+    const StateRecord &state = state_;
     const std::vector<physics::CarrierSample> samples = CarrierSamples(state.Results);
     try {
         const physics::Model model = EngineModel(state, state.Model);
@@ -165,9 +165,9 @@ void ArrheniusTool::Analyse(double fromK, double toK) {
     } catch (const std::exception &e) {
         // Too few points, a range the wrong way round: a message box, which
         // shows the whole text wherever the user is looking.
-        ShowErrorBox(&form_, (QStringLiteral("アレニウス解析できません: ") +
-                              QString::fromStdString(e.what()))
-                                 .toStdString());
+        ShowErrorBox(&owner_, (QStringLiteral("アレニウス解析できません: ") +
+                               QString::fromStdString(e.what()))
+                                  .toStdString());
     }
 }
 
@@ -224,7 +224,7 @@ bool ArrheniusTool::eventFilter(QObject *watched, QEvent *event) {
             const double a = value(dragFrom_.x()), b = value(x);
             const double hot = 1000 / std::max(a, b), cold = 1000 / std::min(a, b);
             if (const auto error = CatchError([&] { Analyse(hot, cold); }))
-                ShowErrorBox(&form_, *error);
+                ShowErrorBox(&owner_, *error);
         }
         dragging_ = nullptr;
         return true;
@@ -235,7 +235,7 @@ bool ArrheniusTool::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void ArrheniusTool::RunDialog() {
-    QDialog dialog(&form_);
+    QDialog dialog(&owner_);
     dialog.setObjectName(QStringLiteral("ArrheniusDialog"));
     dialog.setWindowTitle(QStringLiteral("アレニウス解析"));
     auto *layout = new QFormLayout(&dialog);
@@ -257,7 +257,7 @@ void ArrheniusTool::RunDialog() {
         fromK = StrToFloat(lastFrom_.trimmed().toStdString());
         toK = StrToFloat(lastTo_.trimmed().toStdString());
     } catch (const ConvertError &) {
-        ShowErrorBox(&form_, "温度設定が間違っています。");
+        ShowErrorBox(&owner_, "温度設定が間違っています。");
         return;
     }
     Analyse(static_cast<double>(fromK), static_cast<double>(toK));

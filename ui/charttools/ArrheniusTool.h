@@ -12,22 +12,27 @@
 #include <QString>
 #include <array>
 
+#include "StateRecord.h"
+
 QT_BEGIN_NAMESPACE
 class QLabel;
 class QRubberBand;
+class QWidget;
 QT_END_NAMESPACE
 
 namespace tessmar::ui {
 
 class ChartPanel;
 class GuideLayer;
-class TForm1;
 
 class ArrheniusTool : public QObject {
     Q_OBJECT
 
   public:
-    ArrheniusTool(TForm1 &form, ChartPanel *electrons, ChartPanel *holes, QObject *parent);
+    // `owner` parents the tool's dialog and error boxes; `state` holds the
+    // points analysed.
+    ArrheniusTool(const StateRecord &state, QWidget &owner, ChartPanel *electrons,
+                  ChartPanel *holes, QObject *parent);
 
     // Fits the held points from fromK to toK (K) and shows the result; an
     // analysis the points do not allow says why in the label.
@@ -51,7 +56,8 @@ class ArrheniusTool : public QObject {
   private:
     void ShowResult(ChartPanel *chart, const QString &text);
 
-    TForm1 &form_;
+    const StateRecord &state_;
+    QWidget &owner_;
     std::array<ChartPanel *, 2> charts_;
     // The charts' viewports as the filter sees them: compared, never
     // dereferenced, so that events of a chart being destroyed are let pass.
