@@ -38,12 +38,7 @@ int main(int argc, char *argv[]) {
     f.show();
     Settle(&f, 10);
     ChooseSilicon(f);
-    const std::pair<const char *, const char *> fields[] = {{"Edit1", "0"},  {"Edit3", "45"},
-                                                            {"Edit5", "0"},  {"Edit7", "0"},
-                                                            {"Edit9", "25"}, {"Edit10", "500"}};
-    for (const auto &[name, text] : fields)
-        Find<QLineEdit>(f, name).setText(QString::fromLatin1(text));
-    Find<QComboBox>(f, "ComboBox1").setCurrentIndex(3);
+    SiliconSampleFields(f, "0", "45", "0", "0");
     // The second sample first: the dialog fits the last loaded unless told.
     f.LoadMeasuredData(args[3].toStdString());
     f.LoadMeasuredData(args[2].toStdString());

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -78,6 +79,18 @@ inline void ChooseSilicon(TForm1 &f) {
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
     Find<QAction>(f, "Model1").trigger();
+}
+
+// A silicon sample of the fit and transport pictures, swept from 25 K to
+// 500 K in 1 K steps: the levels' fields (Edit1, Edit3, Edit5, Edit7) as given.
+inline void SiliconSampleFields(TForm1 &f, const char *ed1, const char *ea1, const char *nd1,
+                                const char *na1) {
+    const std::pair<const char *, const char *> fields[] = {{"Edit1", ed1},  {"Edit3", ea1},
+                                                            {"Edit5", nd1},  {"Edit7", na1},
+                                                            {"Edit9", "25"}, {"Edit10", "500"}};
+    for (const auto &[name, text] : fields)
+        Find<QLineEdit>(f, name).setText(QString::fromLatin1(text));
+    Find<QComboBox>(f, "ComboBox1").setCurrentIndex(3);
 }
 
 } // namespace tessmar::ui::screenshots

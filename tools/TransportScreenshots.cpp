@@ -30,12 +30,7 @@ int main(int argc, char *argv[]) {
     f.show();
     Settle(&f, 10);
     ChooseSilicon(f);
-    const std::pair<const char *, const char *> fields[] = {{"Edit1", "45"},   {"Edit3", "45"},
-                                                            {"Edit5", "3E15"}, {"Edit7", "5E14"},
-                                                            {"Edit9", "25"},   {"Edit10", "500"}};
-    for (const auto &[name, text] : fields)
-        Find<QLineEdit>(f, name).setText(QString::fromLatin1(text));
-    Find<QComboBox>(f, "ComboBox1").setCurrentIndex(3);
+    SiliconSampleFields(f, "45", "45", "3E15", "5E14");
     Execute(f);
     f.LoadMeasuredData(args[2].toStdString());
 
