@@ -8,11 +8,16 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# install_packages [TAG...]: the packages every script needs, and those
+# whose line in packages.txt carries one of the tags. Recommended packages
+# are left out: they pull in desktop themes and drivers nothing here uses,
+# and would double the download on a fresh machine.
 install_packages() {
     local missing=()
-    local name
-    while read -r name; do
+    local name tag
+    while read -r name tag; do
         case "$name" in ''|'#'*) continue ;; esac
+        if [ -n "$tag" ] && [[ " $* " != *" $tag "* ]]; then continue; fi
         if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$name")
         fi
@@ -20,7 +25,7 @@ install_packages() {
     if [ "${#missing[@]}" -gt 0 ]; then
         echo "Installing: ${missing[*]}"
         as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
     # The locale tests compare output under a German locale with that under C.
     if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
@@ -33,6 +38,6 @@ install_packages() {
 }
 
 configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSMAR_WERROR=ON "$@" >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTESSMAR_WERROR=ON "$@" >/dev/null
     cmake --build "$BUILD" -j "$JOBS"
 }
