@@ -1,5 +1,8 @@
 #include "Sweep.h"
 
+#include <optional>
+#include <utility>
+
 #include "Extended.h"
 #include "InverseTemperature.h"
 #include "ParameterTexts.h"
@@ -49,10 +52,17 @@ std::int32_t ProgressMax(const ParameterSet &s) {
     return TruncToInt32(static_cast<long double>(s.TempEnd) + s.TempStep - s.TempStart);
 }
 
+// Each run's solver starts the search at a temperature from the Fermi level
+// it found at the one before, which makes the search faster and changes no
+// bit (ClassicSearch.h).
 PointSolverFactory ClassicSolver(const ParameterSet &parameters) {
     return [crystal = CrystalOf(parameters)]() -> PointSolver {
-        return
-            [crystal](double temp, ClassicSearchState &out) { ClassicSearch(crystal, temp, out); };
+        return [crystal, last = std::optional<double>()](double temp,
+                                                         ClassicSearchState &out) mutable {
+            const std::optional<double> guess = std::exchange(last, std::nullopt);
+            ClassicSearch(crystal, temp, out, ClassicQuickLook::Use, guess);
+            last = out.EF; // not reached when the solve raises: no guess from it
+        };
     };
 }
 

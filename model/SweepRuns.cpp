@@ -70,25 +70,24 @@ void SweepRuns::Fill() {
     }
 }
 
-// Takes the warmest run no thread has taken yet and solves it; false when
-// every filled run is taken.
-bool SweepRuns::SolveAnyReady() {
-    std::uint64_t number = claimed_.load(std::memory_order_relaxed);
-    do {
-        if (number >= filled_.load(std::memory_order_acquire)) return false;
-    } while (!claimed_.compare_exchange_weak(number, number + 1, std::memory_order_acq_rel));
-    SweepRun &run = Slot(number);
-    run.SolveFrom(0);
-    run.doneAs.store(number + 1, std::memory_order_release);
-    run.doneAs.notify_one();
-    return true;
+// The helper solves every other run, the odd ones, as soon as they are filled.
+bool SweepRuns::HelperSolves(std::uint64_t number) const {
+    return helper_.joinable() && number % 2 == 1;
 }
 
 void SweepRuns::HelperLoop() {
-    for (;;) {
+    for (std::uint64_t next = 1;;) {
         const std::uint64_t seen = signal_.load(std::memory_order_acquire);
         if (ending_.load(std::memory_order_relaxed)) return;
-        if (!SolveAnyReady()) signal_.wait(seen, std::memory_order_acquire);
+        if (next >= filled_.load(std::memory_order_acquire)) {
+            signal_.wait(seen, std::memory_order_acquire);
+            continue;
+        }
+        SweepRun &run = Slot(next);
+        run.SolveFrom(0);
+        run.doneAs.store(next + 1, std::memory_order_release);
+        run.doneAs.notify_one();
+        next += 2;
     }
 }
 
@@ -100,11 +99,12 @@ SweepRun *SweepRuns::NextSolved() {
     }
     if (handed_ == filled_.load(std::memory_order_relaxed)) return nullptr;
     SweepRun &run = Slot(handed_);
-    for (;;) {
-        const std::uint64_t done = run.doneAs.load(std::memory_order_acquire);
-        if (done == handed_ + 1) break;
-        // The helper is solving this run: solve another meanwhile, or wait.
-        if (!SolveAnyReady()) run.doneAs.wait(done, std::memory_order_acquire);
+    if (HelperSolves(handed_)) {
+        for (std::uint64_t done;
+             (done = run.doneAs.load(std::memory_order_acquire)) != handed_ + 1;)
+            run.doneAs.wait(done, std::memory_order_acquire);
+    } else {
+        run.SolveFrom(0);
     }
     holding_ = true;
     return &run;

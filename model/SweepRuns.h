@@ -3,12 +3,14 @@
 //
 // The sweep's temperatures are cut into runs of kRunLength. With two
 // threads each run has a solver of its own, fresh from the factory, so a
-// point's result never depends on which thread solved it or when; the
-// threads take the next unsolved run whenever they are free, which keeps
-// both busy to the end whatever a point costs. The calling thread also hands
-// on the solved runs in order, between runs it solves itself. At most
-// kRunsAhead runs are held at once. With one thread all runs share one
-// solver and are solved in order, as one long run.
+// point's result never depends on which thread solved it or when. The
+// calling thread solves the even runs and hands on every run in order; the
+// helper solves the odd runs as soon as their temperatures are written, up
+// to kRunsAhead runs ahead, so neighbouring runs (of about the same cost)
+// are solved side by side and the calling thread rarely waits. Which thread
+// solves a run is fixed, so a sweep held at a point stops handing on at the
+// same point every time. With one thread all runs share one solver and are
+// solved in order, as one long run.
 #pragma once
 
 #include <atomic>
@@ -24,7 +26,7 @@ namespace tessmar {
 
 // Temperatures in one run: short enough that the two threads end within a
 // run's time of each other, long enough that taking a run costs little.
-inline constexpr std::size_t kRunLength = 32;
+inline constexpr std::size_t kRunLength = 64;
 
 // Runs filled with temperatures ahead of the one handed on next.
 inline constexpr std::size_t kRunsAhead = 16;
@@ -59,14 +61,14 @@ class SweepRuns {
     SweepRuns(const SweepRuns &) = delete;
     SweepRuns &operator=(const SweepRuns &) = delete;
 
-    // The next run in order, solved; nullptr after the last. The caller
-    // solves other runs itself while it waits. Valid until the next call.
+    // The next run in order, solved (by this thread where it is one of its
+    // runs); nullptr after the last. Valid until the next call.
     SweepRun *NextSolved();
 
   private:
     SweepRun &Slot(std::uint64_t number) { return slots_[number % kRunsAhead]; }
     void Fill();
-    bool SolveAnyReady();
+    bool HelperSolves(std::uint64_t number) const;
     void HelperLoop();
     void StartHelper();
 
@@ -78,10 +80,9 @@ class SweepRuns {
     double nextTemp_;        // the first temperature not yet in a run
     bool exhausted_ = false; // every temperature is in a run
     std::uint64_t handed_ = 0;
-    bool holding_ = false;                  // the run handed_ was handed out and not yet released
-    std::atomic<std::uint64_t> filled_{0};  // runs with their temperatures written
-    std::atomic<std::uint64_t> claimed_{0}; // runs taken by a thread to solve
-    std::atomic<std::uint64_t> signal_{0};  // wakes the helper: more runs, or the end
+    bool holding_ = false;                 // the run handed_ was handed out and not yet released
+    std::atomic<std::uint64_t> filled_{0}; // runs with their temperatures written
+    std::atomic<std::uint64_t> signal_{0}; // wakes the helper: more runs, or the end
     std::atomic<bool> ending_{false};
     std::thread helper_;
 };

@@ -233,7 +233,7 @@ TEST_P(SweepFailure, EndsAsASerialSweepWould) {
     const FailureCase &c = GetParam();
     FakePlatform ui;
     ui.edits[8] = "400";
-    ui.comboIndex = 3; // 1 K: 301 points, ten runs
+    ui.comboIndex = 3; // 1 K: 301 points, five runs
     StateRecord clean;
     ASSERT_TRUE(ReadParameters(clean, ui));
     const ParameterSet parameters = clean;
