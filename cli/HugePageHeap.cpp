@@ -19,8 +19,12 @@ constexpr int kLargestHeapBlock = 1 << 30;
 // touched before: the heap's first blocks (the program's start) lie in small
 // pages, so a block kept for good fills the heap up to the next huge page,
 // and the blocks of the run begin there.
-constexpr std::size_t kProbeBytes = 64 << 10;
+constexpr std::size_t kProbeBytes = 1 << 20;
 constexpr std::size_t kBlockOverhead = 64;
+
+// The block kept for good; volatile, or the compiler would drop a block that
+// is never read.
+void *volatile heapSpacer = nullptr;
 
 void SkipToHugePage() {
     void *probe = std::malloc(kProbeBytes); // taken from the heap's unused end
@@ -28,8 +32,7 @@ void SkipToHugePage() {
     const auto at = reinterpret_cast<std::uintptr_t>(probe);
     const std::uintptr_t gap = ((at + kHugePageBytes - 1) & ~(kHugePageBytes - 1)) - at;
     std::free(probe);
-    [[maybe_unused]] static void *spacer = nullptr; // never freed
-    if (gap > kBlockOverhead) spacer = std::malloc(gap - kBlockOverhead);
+    if (gap > kBlockOverhead) heapSpacer = std::malloc(gap - kBlockOverhead);
 }
 
 } // namespace
