@@ -23,21 +23,6 @@ constexpr double kLargestExponentError = 1e-3;
 // The bounds are taken this much larger, for the rounding in working them out.
 constexpr double kBoundMargin = 1.01;
 
-// A level decides the levels beyond it where P - N in doubles there exceeds
-// this many times its error bound (with the gap's sizes) and twice the
-// tolerance: once for the doubles against extended at the level, once for
-// extended against exact, once for E times the terms, once to spare.
-constexpr double kBeyondFactor = 4;
-
-// Newton's method in doubles: at most this many steps, ending when a step
-// moves the level by less than kNewtonSettled kT.
-constexpr int kMaxNewtonSteps = 6;
-constexpr double kNewtonSettled = 1e-12;
-
-// The levels tried are this many times the distance from the root at which
-// P - N would just decide them, on either side.
-constexpr double kTrialDistanceFactor = 4;
-
 } // namespace
 
 ClassicQuickBalance::ClassicQuickBalance(const ClassicCrystal &crystal, double ec, long double kT,

@@ -44,6 +44,21 @@
 
 namespace tessmar {
 
+// A level decides the levels beyond it where P - N in doubles there exceeds
+// this many times its error bound (with the gap's sizes) and twice the
+// tolerance: once for the doubles against extended at the level, once for
+// extended against exact, once for E times the terms, once to spare.
+inline constexpr double kBeyondFactor = 4;
+
+// Newton's method in doubles: at most this many steps, ending when a step
+// moves the level by less than kNewtonSettled kT.
+inline constexpr int kMaxNewtonSteps = 6;
+inline constexpr double kNewtonSettled = 1e-12;
+
+// The levels tried are this many times the distance from the root at which
+// P - N would just decide them, on either side.
+inline constexpr double kTrialDistanceFactor = 4;
+
 class ClassicQuickBalance {
   public:
     // `ec` the stored conduction-band edge (J), `kT` (J) and the effective
