@@ -142,15 +142,16 @@ ClassicQuickBalance::DecidedBeyond ClassicQuickBalance::AroundRootNear(double gu
     DecidedBeyond decided;
     if (!usable_ || !boundedInGap_ || !std::isfinite(guess)) return decided;
     double root = std::fmin(std::fmax(guess, crystal_.Ev), ec_);
+    double slope = 0; // |d(P - N)/dEF| at the last step, near enough the root's
     for (int step = 0; step < kMaxNewtonSteps; ++step) {
         const Slope s = SlopeAt(root);
         const double move = -s.value / s.derivative;
         if (!std::isfinite(move)) return decided;
+        slope = std::fabs(s.derivative);
         root = std::fmin(std::fmax(root + move, crystal_.Ev), ec_);
         if (std::fabs(move) < kNewtonSettled * kT_) break;
     }
     const std::optional<Sides> sides = SidesAt(root, gapSize_);
-    const double slope = std::fabs(SlopeAt(root).derivative);
     if (!sides || !(slope > 0)) return decided;
     const double needed = kBeyondFactor * sides->bound + 2 * kImbalanceTolerance +
                           std::fabs(sides->positive - sides->negative);
