@@ -36,9 +36,11 @@ ClassicQuickBalance::ClassicQuickBalance(const ClassicCrystal &crystal, double e
     // densities: where that stays within the doubles, no level skipped can
     // be one where the extended P - N would overflow when stored.
     const ClassicCrystal &c = crystal;
-    boundedInGap_ = nc_ + c.Na1M + c.Na2M <= kLargest && nv_ + c.Nd1M + c.Nd2M <= kLargest;
+    // Only in an open gap (Ec above Ev): the argument runs over the levels between them.
+    boundedInGap_ =
+        crystal.Ev <= ec_ && nc_ + c.Na1M + c.Na2M <= kLargest && nv_ + c.Nd1M + c.Nd2M <= kLargest;
     usable_ = std::isnormal(kT_) && kT_ > 0 && std::isfinite(nc_) && std::isfinite(nv_) &&
-              std::isfinite(ec_) && crystal.Ev <= ec_;
+              std::isfinite(ec_);
 }
 
 // The bound on |exp(x) in doubles - exp(x) in extended| relative to the

@@ -113,7 +113,7 @@ class ClassicQuickBalance {
     double kT_;
     double nc_, nv_;
     double gapSize_;    // the larger size of the band edges, J
-    bool boundedInGap_; // no side can leave the doubles anywhere in the gap
+    bool boundedInGap_; // the gap is open and no side can leave the doubles in it
     bool usable_;
 };
 
