@@ -157,10 +157,13 @@ BENCHMARK(BM_AccurateSweepTransport)
     ->Unit(benchmark::kMillisecond);
 
 // The classic bisection over the same temperatures, for the ratio; with the
-// quick look in doubles (0) and every balance in extended precision (1).
+// quick look in doubles (0), every balance in extended precision (1), and
+// the quick look with the root at the temperature before as its guess (2),
+// as a sweep runs it.
 void BM_ClassicSweep(benchmark::State &state) {
     const ClassicQuickLook quickLook =
-        state.range(0) ? ClassicQuickLook::Skip : ClassicQuickLook::Use;
+        state.range(0) == 1 ? ClassicQuickLook::Skip : ClassicQuickLook::Use;
+    const bool guessFromTheLast = state.range(0) == 2;
     ClassicCrystal c;
     c.MassE = classic::kMassE;
     c.MassH = classic::kMassH;
@@ -176,15 +179,18 @@ void BM_ClassicSweep(benchmark::State &state) {
     const std::vector<double> temperatures = FineSweep();
     ClassicSearchState s;
     for (auto _ : state) {
-        for (const double t : temperatures)
-            ClassicSearch(c, t, s, quickLook);
+        std::optional<double> last;
+        for (const double t : temperatures) {
+            ClassicSearch(c, t, s, quickLook, last);
+            if (guessFromTheLast) last = s.EF;
+        }
         benchmark::DoNotOptimize(s.EFeV);
     }
     const auto count = static_cast<double>(temperatures.size());
     state.counters["per_temperature"] = benchmark::Counter(
         count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ClassicSweep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassicSweep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "Commands.h"
 #include "Extended.h"
 #include "FloatErrors.h"
+#include "HugePageHeap.h"
 #include "Messages.h"
 #include "SweepOptions.h"
 #include "Version.h"
@@ -112,6 +113,7 @@ int main(int argc, char **argv) {
     // the command reports it, instead of the signal ending the process
     // without a word (ulimit -f; tessmar-cli sweep > out.dat).
     std::signal(SIGXFSZ, SIG_IGN);
+    UseHugePageHeap();
     if (!tessmar::ExtendedPrecisionInForce())
         return Fail(kExitSystemFailure, tessmar::msg::kNoExtendedPrecision);
     try {

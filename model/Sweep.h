@@ -41,13 +41,22 @@ std::int32_t ProgressMax(const ParameterSet &parameters);
 // temperature). Used to reserve room for the points ahead of the sweep.
 std::size_t SweepPointCount(const ParameterSet &parameters);
 
+// Whether `temp` (K) is still a temperature of the sweep: at least TempStart
+// less a slack that keeps the last point whatever rounding accumulates in
+// the temperature, and above 0 K.
+bool InSweepRange(const ParameterSet &parameters, double temp);
+
+// The temperature after `temp`: TempStep subtracted in extended precision
+// and stored as a double, so that rounding accumulates as the classic loop's.
+double NextSweepTemperature(const ParameterSet &parameters, double temp);
+
 // One solve at a temperature, writing what it stores into `out` as it goes.
 // A solver may keep what it learnt at the previous temperature it was given
 // (the accurate solver starts from the last roots).
 using PointSolver = std::function<void(double temp, ClassicSearchState &out)>;
 
 // Makes a fresh solver for each run of temperatures solved in order; runs
-// may go on at the same time on different threads.
+// may go on at the same time on different threads (SweepRuns.h).
 using PointSolverFactory = std::function<PointSolver()>;
 
 // The classic search over the parameter set's crystal.
@@ -56,15 +65,17 @@ PointSolverFactory ClassicSolver(const ParameterSet &parameters);
 // Raised when the observer asked the sweep to stop.
 struct SweepStopped {};
 
-// Whether a block of temperatures is split between two threads: worth it
-// for the classic search (tens of exponentials a point), not for the
-// accurate solver, whose point costs less than handing it to a thread.
+// Whether the runs of temperatures are shared out between two threads, each
+// run with a fresh solver: worth it for the classic search (tens of
+// exponentials a point), not for the accurate solver, whose point costs less
+// than handing it to a thread and which carries its last roots on from one
+// temperature to the next.
 enum class SweepThreads { One, Two };
 
 // Appends one point per temperature to `results`. An arithmetic error at a
 // temperature ends the sweep with that error raised and the points before it
 // held, exactly as if the temperatures were solved one after another (they
-// are solved in blocks on two threads where threads can be had).
+// are solved in runs on two threads where threads can be had).
 void RunSweep(const ParameterSet &parameters, const PointSolverFactory &solvers,
               SweepCursor &cursor, ResultSeries &results, SweepObserver &observer,
               SweepThreads threads = SweepThreads::Two);

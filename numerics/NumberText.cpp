@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
 #include <string>
@@ -111,6 +112,41 @@ const long double *PowersOfTen() {
     return table;
 }
 
+// Two decimal digits for each number below 100, "00" to "99".
+constexpr char kDigitPairs[] = "0001020304050607080910111213141516171819"
+                               "2021222324252627282930313233343536373839"
+                               "4041424344454647484950515253545556575859"
+                               "6061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// The eight decimal digits of a number below 10^8, leading zeros kept.
+void PutEightDigits(char *out, std::uint32_t value) {
+    const std::uint32_t high = value / 10000, low = value % 10000;
+    std::memcpy(out, kDigitPairs + 2 * (high / 100), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(out + 4, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 6, kDigitPairs + 2 * (low % 100), 2);
+}
+
+// floor(log10(2^e)) for |e| below 1,600: log10(2) is 78913 / 2^18 to 1e-7.
+int DecimalExponentOfPowerOfTwo(int binaryExponent) {
+    return (binaryExponent * 78913) >> 18;
+}
+
+// Adding 2^63 to a non-negative extended value below 2^62 leaves a
+// significand of 2^63 plus the value rounded to the nearest integer: the
+// rounding and the integer come without a change of the rounding mode.
+constexpr long double kIntegerShift = 0x1p63L;
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the fast 15 digits read the x87 extended format's 64-bit significand");
+
+// The integer in the significand of `shifted` (a value plus kIntegerShift).
+std::uint64_t ShiftedInteger(long double shifted) {
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, &shifted, sizeof significand); // the x87 format's low 8 bytes
+    return significand - (std::uint64_t{1} << 63);
+}
+
 // The same as DecimalDigits(magnitude, 15), found the fast way where that
 // is safe: the double times 10^(14 - e) in extended precision is the
 // 15-digit integer and its fraction, with a relative error below 2^-62
@@ -125,29 +161,36 @@ Digits FifteenDigits(double magnitude) {
     if (!(magnitude >= std::numeric_limits<double>::min()) || magnitude > 1e300)
         return DecimalDigits(magnitude, kSignificant);
     const long double *powers = PowersOfTen();
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    constexpr int kExponentBias = 1023, kSignificandBits = 52;
+    const int binaryExponent = static_cast<int>(bits >> kSignificandBits) - kExponentBias;
+    // The decimal exponent is this or one more.
+    int exponent = DecimalExponentOfPowerOfTwo(binaryExponent);
     long double scaled = magnitude * powers[kSignificant - 1 - exponent + kPowerOffset];
     if (scaled >= kBeyond) {
         ++exponent;
         scaled = magnitude * powers[kSignificant - 1 - exponent + kPowerOffset];
-    } else if (scaled < kLowest) {
-        --exponent;
-        scaled = magnitude * powers[kSignificant - 1 - exponent + kPowerOffset];
     }
-    const long double whole = std::floor(scaled);
-    const long double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5L) < kFractionDoubt || !(whole >= kLowest) || !(whole < kBeyond))
+    const long double shifted = scaled + kIntegerShift;
+    const long double fraction = scaled - (shifted - kIntegerShift); // within +-0.5
+    if (!(std::fabs(fraction) < 0.5L - kFractionDoubt) || !(scaled >= kLowest) ||
+        !(scaled < kBeyond))
         return DecimalDigits(magnitude, kSignificant);
-    auto integer = static_cast<std::uint64_t>(whole) + (fraction > 0.5L ? 1 : 0);
+    std::uint64_t integer = ShiftedInteger(shifted);
     if (integer == static_cast<std::uint64_t>(kBeyond)) {
         integer /= 10; // 9.99...95 rounds up to 10
         ++exponent;
     }
+    // 15 digits: the upper 7 (written as 8 with a leading zero) and the lower 8.
+    char sixteen[16];
+    constexpr std::uint64_t kLowerDigits = 100000000;
+    PutEightDigits(sixteen, static_cast<std::uint32_t>(integer / kLowerDigits));
+    PutEightDigits(sixteen + 8, static_cast<std::uint32_t>(integer % kLowerDigits));
     Digits d{};
     d.exponent = exponent;
     d.count = kSignificant;
-    for (int i = kSignificant - 1; i >= 0; --i, integer /= 10)
-        d.digit[i] = static_cast<char>('0' + integer % 10);
+    std::memcpy(d.digit, sixteen + 1, kSignificant);
     DropTrailingZeros(d);
     return d;
 }

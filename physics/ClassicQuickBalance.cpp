@@ -31,6 +31,14 @@ ClassicQuickBalance::ClassicQuickBalance(const ClassicCrystal &crystal, double e
       nv_(static_cast<double>(nv)) {
     // Only a positive, normal kT: at or below 0 K and for values out of range
     // the extended search alone raises what it raises.
+    gapSize_ = std::fmax(std::fabs(crystal.Ev), std::fabs(ec_));
+    // Nowhere in the gap can a side exceed its prefactor plus its levels'
+    // densities: where that stays within the doubles, no level skipped can
+    // be one where the extended P - N would overflow when stored.
+    const ClassicCrystal &c = crystal;
+    // Only in an open gap (Ec above Ev): the argument runs over the levels between them.
+    boundedInGap_ =
+        crystal.Ev <= ec_ && nc_ + c.Na1M + c.Na2M <= kLargest && nv_ + c.Nd1M + c.Nd2M <= kLargest;
     usable_ = std::isnormal(kT_) && kT_ > 0 && std::isfinite(nc_) && std::isfinite(nv_) &&
               std::isfinite(ec_);
 }
@@ -70,10 +78,10 @@ ClassicQuickBalance::Bounded ClassicQuickBalance::Ionised(double density, double
     return {value, value * relative + kTiny * density};
 }
 
-std::optional<BalanceSides> ClassicQuickBalance::At(double ef) const {
+std::optional<ClassicQuickBalance::Sides> ClassicQuickBalance::SidesAt(double ef,
+                                                                       double efSize) const {
     if (!usable_) return std::nullopt;
     const ClassicCrystal &c = crystal_;
-    const double efSize = std::fabs(ef);
     const double ecSize = std::fabs(ec_);
     const Bounded n = Carriers(nc_, -(ec_ - ef), ecSize + efSize);
     const Bounded a1 = Ionised(c.Na1M, 4, c.Ea1J - ef, std::fabs(c.Ea1J) + efSize);
@@ -88,10 +96,80 @@ std::optional<BalanceSides> ClassicQuickBalance::At(double ef) const {
     // Each side's two sums round twice in doubles (and in extended).
     const double bound = kBoundMargin * (n.error + a1.error + a2.error + p.error + d1.error +
                                          d2.error + 3 * kUnit * (negative + positive));
-    const double margin = std::fabs(positive - negative) * (1 - 2 * kUnit);
+    return Sides{negative, positive, bound};
+}
+
+std::optional<BalanceSides> ClassicQuickBalance::At(double ef) const {
+    const std::optional<Sides> sides = SidesAt(ef, std::fabs(ef));
+    if (!sides) return std::nullopt;
+    const double margin = std::fabs(sides->positive - sides->negative) * (1 - 2 * kUnit);
     // Decided: the sign of P - N, and |P - N| well beyond the tolerance.
-    if (!(margin > bound && margin - bound > 2 * kImbalanceTolerance)) return std::nullopt;
-    return BalanceSides{negative, positive};
+    if (!(margin > sides->bound && margin - sides->bound > 2 * kImbalanceTolerance))
+        return std::nullopt;
+    return BalanceSides{sides->negative, sides->positive};
+}
+
+std::optional<BalanceSides> ClassicQuickBalance::DecidedFrom(double ef) const {
+    if (!(ef >= crystal_.Ev && ef <= ec_)) return std::nullopt;
+    const std::optional<Sides> sides = SidesAt(ef, gapSize_);
+    if (!sides) return std::nullopt;
+    const double margin = std::fabs(sides->positive - sides->negative) * (1 - 2 * kUnit);
+    if (!(margin - kBeyondFactor * sides->bound > 2 * kImbalanceTolerance)) return std::nullopt;
+    return BalanceSides{sides->negative, sides->positive};
+}
+
+// P - N = p + Nd+ - n - Na-, each term differentiated in EF:
+// dn/dEF = n / kT, dp/dEF = -p / kT, and for a level of degeneracy g with
+// e = exp(+-(EF - E_level)/kT), d/dEF N / (g e + 1) = -+N g e / (g e + 1)^2 / kT.
+ClassicQuickBalance::Slope ClassicQuickBalance::SlopeAt(double ef) const {
+    const ClassicCrystal &c = crystal_;
+    const double n = nc_ * std::exp(-(ec_ - ef) / kT_);
+    const double p = nv_ * std::exp(-(ef - c.Ev) / kT_);
+    Slope s{p - n, -(p + n)};
+    const auto level = [&](double density, double degeneracy, double energy, double sign) {
+        if (density == 0) return;
+        const double ge = degeneracy * std::exp(energy / kT_);
+        s.value += sign * density / (ge + 1);
+        s.derivative -= density * ge / ((ge + 1) * (ge + 1));
+    };
+    level(c.Nd1M, 2, ef - ec_ + c.Ed1J, 1);
+    level(c.Nd2M, 2, ef - ec_ + c.Ed2J, 1);
+    level(c.Na1M, 4, c.Ea1J - ef, -1);
+    level(c.Na2M, 4, c.Ea2J - ef, -1);
+    s.derivative /= kT_;
+    return s;
+}
+
+ClassicQuickBalance::DecidedBeyond ClassicQuickBalance::AroundRootNear(double guess) const {
+    DecidedBeyond decided;
+    if (!usable_ || !boundedInGap_ || !std::isfinite(guess)) return decided;
+    double root = std::fmin(std::fmax(guess, crystal_.Ev), ec_);
+    double slope = 0; // |d(P - N)/dEF| at the last step, near enough the root's
+    for (int step = 0; step < kMaxNewtonSteps; ++step) {
+        const Slope s = SlopeAt(root);
+        const double move = -s.value / s.derivative;
+        if (!std::isfinite(move)) return decided;
+        slope = std::fabs(s.derivative);
+        root = std::fmin(std::fmax(root + move, crystal_.Ev), ec_);
+        if (std::fabs(move) < kNewtonSettled * kT_) break;
+    }
+    const std::optional<Sides> sides = SidesAt(root, gapSize_);
+    if (!sides || !(slope > 0)) return decided;
+    const double needed = kBeyondFactor * sides->bound + 2 * kImbalanceTolerance +
+                          std::fabs(sides->positive - sides->negative);
+    const double distance = kTrialDistanceFactor * needed / slope;
+    if (!std::isfinite(distance)) return decided;
+    if (const auto below = DecidedFrom(root - distance);
+        below && below->positive > below->negative) {
+        decided.below = root - distance;
+        decided.belowSides = *below;
+    }
+    if (const auto above = DecidedFrom(root + distance);
+        above && above->negative > above->positive) {
+        decided.above = root + distance;
+        decided.aboveSides = *above;
+    }
+    return decided;
 }
 
 } // namespace tessmar

@@ -76,7 +76,7 @@ Ext IonisedDonors(double ec, const AtTemperature &t, double edJ, double ndM, dou
 } // namespace
 
 void ClassicSearch(const ClassicCrystal &c, double temp, ClassicSearchState &s,
-                   ClassicQuickLook quickLook) {
+                   ClassicQuickLook quickLook, std::optional<double> rootGuess) {
     const Ext T = temp;
     // Varshni law: Eg(T) = Eg0 - alpha T^2 / (T + beta), J.
     s.Ec = StoreDouble(c.Eg0 - c.EgAlpha * T * T / (T + c.EgBeta));
@@ -92,13 +92,16 @@ void ClassicSearch(const ClassicCrystal &c, double temp, ClassicSearchState &s,
     // term is the one that divides by zero. The partial sums stay in
     // extended precision.
     const ClassicQuickBalance quick(c, s.Ec, t.kT, t.Nc, t.Nv);
+    const ClassicQuickBalance::DecidedBeyond decided =
+        quickLook == ClassicQuickLook::Use && rootGuess ? quick.AroundRootNear(*rootGuess)
+                                                        : ClassicQuickBalance::DecidedBeyond{};
     bool carriersFromQuickLook = false; // n and p not formed at the last level tried
     const auto balanceAt = [&](double ef) {
         if (quickLook == ClassicQuickLook::Use) {
-            if (const std::optional<BalanceSides> sides = quick.At(ef)) {
-                carriersFromQuickLook = true;
-                return *sides;
-            }
+            carriersFromQuickLook = true;
+            if (ef <= decided.below) return decided.belowSides;
+            if (ef >= decided.above) return decided.aboveSides;
+            if (const std::optional<BalanceSides> sides = quick.At(ef)) return *sides;
         }
         carriersFromQuickLook = false;
         n = ElectronsAt(s.Ec, t, ef);

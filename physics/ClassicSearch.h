@@ -21,6 +21,8 @@
 // on until P equals N or the bracket holds no double between its bounds.
 #pragma once
 
+#include <optional>
+
 namespace tessmar {
 
 // The converted parameters and constants the search reads, all stored doubles.
@@ -79,9 +81,14 @@ inline constexpr double kMaxIterations = 100;
 // Far from the root the sign of P - N is decided in doubles where that is
 // certain to agree with extended precision (ClassicQuickBalance.h), which
 // changes no bit of any result; `Skip` forms every balance in extended
-// precision, as the classic program does.
+// precision, as the classic program does. With `rootGuess` (J, e.g. the
+// Fermi level at the neighbouring temperature of a sweep) the quick look
+// also decides at once every level well away from the root found from it
+// (ClassicQuickBalance::AroundRootNear), again changing no bit: a guess only
+// makes the search faster or leaves it as it was.
 enum class ClassicQuickLook { Use, Skip };
 void ClassicSearch(const ClassicCrystal &crystal, double temp, ClassicSearchState &out,
-                   ClassicQuickLook quickLook = ClassicQuickLook::Use);
+                   ClassicQuickLook quickLook = ClassicQuickLook::Use,
+                   std::optional<double> rootGuess = std::nullopt);
 
 } // namespace tessmar

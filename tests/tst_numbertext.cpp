@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 #include "FloatErrors.h"
@@ -231,6 +232,59 @@ TEST(FloatToStrDigits, FastWayAgreesWithTheExactRounding) {
         }
     }
     EXPECT_GT(checked, 100000);
+}
+
+// The values where the fast way changes its course: exact halves of the
+// 15th digit (integers of 16 digits ending in 5, where only the exact way
+// may round, to even), a rounding up to the next power of ten, the powers
+// of ten themselves (where the decimal exponent is estimated from the
+// binary one), the ends of the double range and of the fast way's range,
+// denormals, negatives and zero.
+TEST(FloatToStrDigits, FastWayAgreesAtItsEdges) {
+    const double edges[] = {1000000000000005.0,
+                            1000000000000015.0,
+                            9999999999999995.0,
+                            999999999999999.5,
+                            99999999999999.95,
+                            9.999999999999995,
+                            9.999999999999996,
+                            0.5,
+                            0.25,
+                            1e14,
+                            1e15,
+                            1e16,
+                            1e-5,
+                            1e-4,
+                            123456789012345.0,
+                            1.0 / 3,
+                            0.1,
+                            2.15144355611953e16,
+                            1e300,
+                            std::nextafter(1e300, 0),
+                            std::nextafter(1e300, INFINITY),
+                            1e-300,
+                            1e-307,
+                            1e-308,
+                            std::numeric_limits<double>::min(),
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::denorm_min(),
+                            4.9406564584124654e-322,
+                            2.2250738585072009e-308,
+                            -0.486163166980486,
+                            -1e16,
+                            0.0,
+                            -0.0};
+    for (double value : edges)
+        EXPECT_TRUE(FastFifteenDigitsAgree(value)) << std::hexfloat << value;
+    for (int power = -307; power <= 308; ++power) {
+        const double ten = std::pow(10.0, power);
+        for (double value : {ten, std::nextafter(ten, 0), std::nextafter(ten, INFINITY)})
+            ASSERT_TRUE(FastFifteenDigitsAgree(value)) << std::hexfloat << value;
+    }
+    EXPECT_EQ(FloatToStr(1000000000000005.0), "1E15"); // the half rounds to even
+    EXPECT_EQ(FloatToStr(1000000000000015.0), "1.00000000000002E15");
+    EXPECT_EQ(FloatToStr(9.999999999999996), "10"); // rounds up to the next power
+    EXPECT_EQ(FloatToStr(-0.486163166980486), "-0.486163166980486");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "StateHelpers.h"
 #include "Sweep.h"
 #include "SweepHandler.h"
+#include "SweepRuns.h"
 
 using namespace tessmar;
 using tessmar::test::FakePlatform;
@@ -224,15 +225,15 @@ void PrintTo(const FailureCase &c, std::ostream *os) {
 
 class SweepFailure : public ::testing::TestWithParam<FailureCase> {};
 
-// Points of a block are split between two threads; whichever half a failure
-// falls in, the sweep must end exactly as one solved in order would: the
+// Runs of points are shared out between two threads; whichever run a
+// failure falls in, the sweep must end exactly as one solved in order would: the
 // points before it held and drawn, the same error, the state of the failing
 // temperature.
 TEST_P(SweepFailure, EndsAsASerialSweepWould) {
     const FailureCase &c = GetParam();
     FakePlatform ui;
     ui.edits[8] = "400";
-    ui.comboIndex = 3; // 1 K: 301 points, blocks of 256
+    ui.comboIndex = 3; // 1 K: 301 points, five runs
     StateRecord clean;
     ASSERT_TRUE(ReadParameters(clean, ui));
     const ParameterSet parameters = clean;
@@ -283,9 +284,8 @@ TEST_P(SweepFailure, RepeatsTheFailureWithTheSolverThatFailed) {
     EXPECT_THROW(SweepIntoState(s, drawn, remembering), OverflowError);
     ASSERT_EQ(s.Results.size(), c.failingPoint);
     ASSERT_EQ(s.Temp, failingTemp);
-    // Blocks of 256 split in halves: the runs of the first block begin
-    // afresh at points 0 and 128; the second block goes on from point 255.
-    if (c.failingPoint == 0 || c.failingPoint == 128)
+    // Each run of kRunLength points begins with a fresh solver.
+    if (c.failingPoint % kRunLength == 0)
         EXPECT_TRUE(std::isnan(s.EFeV)) << s.EFeV;
     else
         EXPECT_EQ(s.EFeV, failingTemp + 1) << "the solver of the failing run, as it stood";
@@ -322,11 +322,13 @@ TEST_P(SweepFailure, GoesOnWhenTheRepeatSucceeds) {
         ASSERT_EQ(s.Results[i], clean.Results[i]) << "point " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, SweepFailure,
-    ::testing::Values(FailureCase{"FirstPoint", 0}, FailureCase{"WarmerHalf", 100},
-                      FailureCase{"LastOfWarmerHalf", 127}, FailureCase{"FirstOfColderHalf", 128},
-                      FailureCase{"ColderHalf", 200}, FailureCase{"SecondBlock", 290}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, SweepFailure,
+                         ::testing::Values(FailureCase{"FirstPoint", 0},
+                                           FailureCase{"InsideARun", 100},
+                                           FailureCase{"LastOfARun", 4 * kRunLength - 1},
+                                           FailureCase{"FirstOfARun", 4 * kRunLength},
+                                           FailureCase{"InsideALaterRun", 200},
+                                           FailureCase{"LastPoint", 300}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -37,10 +38,11 @@ struct Outcome {
     std::string error; // the type raised, "" for none
 };
 
-Outcome Search(const ClassicCrystal &crystal, double temp, ClassicQuickLook quickLook) {
+Outcome Search(const ClassicCrystal &crystal, double temp, ClassicQuickLook quickLook,
+               std::optional<double> rootGuess = std::nullopt) {
     Outcome o;
     try {
-        ClassicSearch(crystal, temp, o.state, quickLook);
+        ClassicSearch(crystal, temp, o.state, quickLook, rootGuess);
     } catch (const std::exception &e) {
         o.error = typeid(e).name();
     }
@@ -61,19 +63,20 @@ bool SameOutcome(const Outcome &a, const Outcome &b) {
            x.undecided == y.undecided;
 }
 
+const Doping kDopings[] = {
+    {"start-up donor", 39, 0, 0, 0, 1e16, 0, 0, 0},
+    {"undoped", 0, 0, 0, 0, 0, 0, 0, 0},
+    {"exactly compensated", 45, 0, 45, 0, 1e17, 0, 1e17, 0},
+    {"heavy and mixed", 45, 120, 45, 300, 1e19, 1e18, 1e15, 1e14},
+    {"p-type, deep donor", 0, 500, 45, 0, 0, 1e15, 3e16, 0},
+    {"negative and deep levels", -50, 900, 1000, -20, 1e15, 2e14, 5e14, 1e13},
+    // The imbalance passes the largest double as the crystal cools.
+    {"overflowing densities", 0, 580, 0, 0, 1e302, 1.7e302, 0, 0},
+};
+const double kSpecialTemps[] = {0, -5, 1e-3, 0.05, std::numeric_limits<double>::quiet_NaN(), 1e5};
+
 TEST(ClassicQuickLook, ChangesNoBitOfAnySearch) {
-    const Doping dopings[] = {
-        {"start-up donor", 39, 0, 0, 0, 1e16, 0, 0, 0},
-        {"undoped", 0, 0, 0, 0, 0, 0, 0, 0},
-        {"exactly compensated", 45, 0, 45, 0, 1e17, 0, 1e17, 0},
-        {"heavy and mixed", 45, 120, 45, 300, 1e19, 1e18, 1e15, 1e14},
-        {"p-type, deep donor", 0, 500, 45, 0, 0, 1e15, 3e16, 0},
-        {"negative and deep levels", -50, 900, 1000, -20, 1e15, 2e14, 5e14, 1e13},
-        // The imbalance passes the largest double as the crystal cools.
-        {"overflowing densities", 0, 580, 0, 0, 1e302, 1.7e302, 0, 0},
-    };
-    const double special[] = {0, -5, 1e-3, 0.05, std::numeric_limits<double>::quiet_NaN(), 1e5};
-    for (const Doping &d : dopings) {
+    for (const Doping &d : kDopings) {
         const ClassicCrystal crystal = CrystalWith(d);
         int compared = 0;
         const auto check = [&](double temp) {
@@ -84,9 +87,42 @@ TEST(ClassicQuickLook, ChangesNoBitOfAnySearch) {
         };
         for (double temp = 1000; temp > 0; temp -= 0.73)
             ASSERT_TRUE(check(temp)) << d.what << " at " << temp << " K";
-        for (const double temp : special)
+        for (const double temp : kSpecialTemps)
             ASSERT_TRUE(check(temp)) << d.what << " at " << temp << " K";
         EXPECT_GT(compared, 1000);
+    }
+}
+
+// A guess of the root lets the quick look decide every level well away from
+// it at once; whatever the guess, good (the root at the temperature before,
+// as a sweep gives it, or the root itself) or bad (a band edge, mid-gap,
+// outside the gap, not a number), no bit may change.
+TEST(ClassicQuickLook, AGuessOfTheRootChangesNoBit) {
+    for (const Doping &d : kDopings) {
+        const ClassicCrystal crystal = CrystalWith(d);
+        std::optional<double> previous;
+        const auto check = [&](double temp) {
+            const Outcome plain = Search(crystal, temp, ClassicQuickLook::Skip);
+            const double ec = plain.state.Ec;
+            const double guesses[] = {plain.state.EF,
+                                      ec,
+                                      crystal.Ev,
+                                      ec / 2,
+                                      -ec,
+                                      2 * ec,
+                                      std::numeric_limits<double>::quiet_NaN()};
+            bool same = !previous ||
+                        SameOutcome(Search(crystal, temp, ClassicQuickLook::Use, previous), plain);
+            for (const double guess : guesses)
+                same =
+                    same && SameOutcome(Search(crystal, temp, ClassicQuickLook::Use, guess), plain);
+            previous = plain.error.empty() ? std::optional<double>(plain.state.EF) : std::nullopt;
+            return same;
+        };
+        for (double temp = 1000; temp > 0; temp -= 0.73)
+            ASSERT_TRUE(check(temp)) << d.what << " at " << temp << " K";
+        for (const double temp : kSpecialTemps)
+            ASSERT_TRUE(check(temp)) << d.what << " at " << temp << " K";
     }
 }
 

@@ -1,6 +1,6 @@
 // A sweep held at a temperature of the test's choosing: every temperature
 // below `below` waits until the gate opens, so the test can act while the
-// sweep is certainly running, with the warmer blocks of points already
+// sweep is certainly running, with the warmer runs of points already
 // handed on.
 #pragma once
 

@@ -14,6 +14,7 @@
 #include "Messages.h"
 #include "ModalDriver.h"
 #include "SweepGate.h"
+#include "SweepRuns.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -22,10 +23,10 @@ using namespace tessmar::test;
 namespace {
 
 // The default sweep, 700 K down to 10 K in 0.1 K steps. The gate holds the
-// temperatures below 600 K, so the three warmest blocks of 256 points
-// (down to 623.3 K) are handed on and the fourth waits.
+// temperatures below 600 K, so the fifteen warmest runs of points (down to
+// 604.1 K) are handed on and the sixteenth, holding 600 K, waits.
 constexpr double kGateBelow = 600;
-constexpr int kPointsBeforeGate = 3 * 256;
+constexpr int kPointsBeforeGate = 15 * static_cast<int>(kRunLength);
 constexpr int kFullSweepPoints = 6901;
 constexpr int kWaitMs = 30000;
 
