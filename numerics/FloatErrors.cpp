@@ -63,20 +63,18 @@ std::string ShownInMessage(std::string_view text) {
     return shown;
 }
 
-namespace {
-
-std::string NotANumberMessage(const std::string &text) {
-    std::string format = msg::kNotANumberFormat;
-    const auto at = format.find("%s");
-    return format.replace(at, 2, ShownInMessage(text));
+MessageArgument ReasonOf(const Error &error) {
+    if (error.message() != nullptr) return *error.message();
+    return std::string(error.what());
 }
 
-} // namespace
-
-ConvertError::ConvertError(const std::string &text) : Error(NotANumberMessage(text)), text_(text) {}
-InvalidOpError::InvalidOpError() : Error(msg::kInvalidOp) {}
-ZeroDivideError::ZeroDivideError() : Error(msg::kZeroDivide) {}
-OverflowError::OverflowError() : Error(msg::kOverflow) {}
-TruncatedDataError::TruncatedDataError() : Error(msg::kDataEndsEarly) {}
+ConvertError::ConvertError(const std::string &text)
+    : Error(MessageText{msg::kContext, msg::kNotANumberFormat, {ShownInMessage(text)}}),
+      text_(text) {}
+InvalidOpError::InvalidOpError() : Error(MessageText{msg::kContext, msg::kInvalidOp, {}}) {}
+ZeroDivideError::ZeroDivideError() : Error(MessageText{msg::kContext, msg::kZeroDivide, {}}) {}
+OverflowError::OverflowError() : Error(MessageText{msg::kContext, msg::kOverflow, {}}) {}
+TruncatedDataError::TruncatedDataError()
+    : Error(MessageText{msg::kContext, msg::kDataEndsEarly, {}}) {}
 
 } // namespace tessmar

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "MessageText.h"
 
 namespace tessmar {
 
@@ -17,12 +21,26 @@ namespace tessmar {
 inline constexpr std::size_t kShownCharacters = 100;
 std::string ShownInMessage(std::string_view text);
 
-// Base of every error that the window layer shows in its error box. The
-// message is the exact text the user sees (before the box adds its full stop).
+// Base of every error that the window layer shows in its error box. what()
+// is the exact text the user sees without a catalogue (before the box adds
+// its full stop); an error raised from a catalogue text also carries its id
+// and arguments, so that the layer showing it can translate it.
 class Error : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+    explicit Error(MessageText message)
+        : std::runtime_error(message.Render()), message_(std::move(message)) {}
+
+    // The catalogue text of the error; nullptr for an error made of a plain text.
+    const MessageText *message() const { return message_ ? &*message_ : nullptr; }
+
+  private:
+    std::optional<MessageText> message_;
 };
+
+// An error as an argument of another message: its catalogue text when it
+// has one, its own text otherwise.
+MessageArgument ReasonOf(const Error &error);
 
 // A text that should hold a number and does not.
 class ConvertError : public Error {

@@ -41,11 +41,12 @@ enum class Range { Positive, NotNegative };
 // The keys of one object, each error naming the origin and the key.
 class Keys {
   public:
-    Keys(const JsonValue &object, const std::string &origin, std::string where = "")
+    Keys(const JsonValue &object, const std::string &origin, MessageArgument where = "")
         : object_(object), origin_(origin), where_(std::move(where)) {}
 
-    [[noreturn]] void Fail(const std::string &message) const {
-        throw DopantFileError("dopant '" + ShownInMessage(origin_) + "': " + where_ + message);
+    [[noreturn]] void Fail(MessageArgument message) const {
+        throw DopantFileError(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "dopant '%1': %2%3"),
+                                            {ShownInMessage(origin_), where_, std::move(message)}));
     }
 
     template <std::size_t N> void OnlyOf(const std::array<const char *, N> &known) const {
@@ -53,7 +54,8 @@ class Keys {
             const std::string &key = member.first;
             if (std::find_if(known.begin(), known.end(),
                              [&key](const char *k) { return key == k; }) == known.end())
-                Fail("unknown key \"" + ShownInMessage(key) + "\"");
+                Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "unknown key \"%1\""),
+                                   {ShownInMessage(key)}));
         }
     }
 
@@ -62,36 +64,44 @@ class Keys {
     std::string String(std::string_view key) const {
         const JsonValue &value = Get(key);
         if (value.kind != JsonValue::Kind::String)
-            Fail("key \"" + std::string(key) + "\" must be a string");
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\" must be a string"),
+                               {std::string(key)}));
         return value.text;
     }
 
     long double Number(std::string_view key, Range range) const {
         const JsonValue &value = Get(key);
         if (value.kind != JsonValue::Kind::Number)
-            Fail("key \"" + std::string(key) + "\" must be a number");
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\" must be a number"),
+                               {std::string(key)}));
         const long double x = value.number;
         // Stored and solved as doubles hold them: beyond the largest double
         // a value would be infinite there.
         constexpr long double kLargest = std::numeric_limits<double>::max();
         const bool ok = (range == Range::Positive ? x > 0 : x >= 0) && x <= kLargest;
         if (!ok)
-            Fail("key \"" + std::string(key) + "\" must be " +
-                 (range == Range::Positive ? "above 0" : "0 or more") + " and at most " +
-                 FormatShortExtended(kLargest) + ", not " + FormatShortExtended(x));
+            Fail(EngineMessage(
+                range == Range::Positive
+                    ? QT_TRANSLATE_NOOP("tessmar",
+                                        "key \"%1\" must be above 0 and at most %2, not %3")
+                    : QT_TRANSLATE_NOOP("tessmar",
+                                        "key \"%1\" must be 0 or more and at most %2, not %3"),
+                {std::string(key), FormatShortExtended(kLargest), FormatShortExtended(x)}));
         return x;
     }
 
     const JsonValue &Get(std::string_view key) const {
         const auto found = object_.members.find(key);
-        if (found == object_.members.end()) Fail("missing key \"" + std::string(key) + "\"");
+        if (found == object_.members.end())
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "missing key \"%1\""),
+                               {std::string(key)}));
         return found->second;
     }
 
   private:
     const JsonValue &object_;
     const std::string &origin_;
-    std::string where_;
+    MessageArgument where_; // the part of the object, before the message
 };
 
 // The object of a dopant file or a level's extras: one list deep with
@@ -103,7 +113,8 @@ JsonValue ParseObject(std::string_view text, const std::string &origin) {
                                                 .containersInLists = true,
                                                 .keyBeforeValueErrors = true});
     if (!read.problem.empty())
-        throw DopantFileError("dopant '" + ShownInMessage(origin) + "': " + read.problem);
+        throw DopantFileError(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "dopant '%1': %2%3"),
+                                            {ShownInMessage(origin), "", read.problem}));
     return std::move(read.object);
 }
 
@@ -120,8 +131,9 @@ std::optional<Law> ReadPair(const Keys &keys, const char *referenceKey, const ch
     const bool hasReference = keys.Has(referenceKey);
     const bool hasExponent = keys.Has(exponentKey);
     if (hasReference != hasExponent)
-        keys.Fail(std::string("give \"") + referenceKey + "\" and \"" + exponentKey +
-                  "\" together, or neither");
+        keys.Fail(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "give \"%1\" and \"%2\" together, or neither"),
+            {referenceKey, exponentKey}));
     if (!hasReference) return std::nullopt;
     return Law{keys.Number(referenceKey, Range::Positive),
                keys.Number(exponentKey, Range::Positive)};
@@ -136,12 +148,17 @@ void ReadExtras(const Keys &keys, const std::string &origin, Level &level) {
     if (!keys.Has("excited_states")) return;
     const JsonValue &list = keys.Get("excited_states");
     if (list.kind != JsonValue::Kind::List)
-        keys.Fail("key \"excited_states\" must be a list of "
-                  "{\"above_ground_meV\": eps, \"degeneracy\": g}");
+        keys.Fail(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "key \"excited_states\" must be a list of "
+                                         "{\"above_ground_meV\": eps, \"degeneracy\": g}")));
     for (std::size_t i = 0; i < list.items.size(); ++i) {
-        const std::string where = "excited state " + std::to_string(i + 1) + ": ";
+        const MessageText where = EngineMessage(QT_TRANSLATE_NOOP("tessmar", "excited state %1: "),
+                                                {std::to_string(i + 1)});
         if (list.items[i].kind != JsonValue::Kind::Object)
-            keys.Fail(where + "must be an object {\"above_ground_meV\": eps, \"degeneracy\": g}");
+            keys.Fail(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "excited state %1: must be an object "
+                                             "{\"above_ground_meV\": eps, \"degeneracy\": g}"),
+                {std::to_string(i + 1)}));
         const Keys state(list.items[i], origin, where);
         state.OnlyOf(std::array{"above_ground_meV", "degeneracy"});
         level.excitedStates.push_back({state.Number("above_ground_meV", Range::NotNegative),
@@ -184,8 +201,10 @@ Level ReadDopantJson(std::string_view text, const std::string &origin) {
     else if (kind == "acceptor")
         level.kind = LevelKind::Acceptor;
     else
-        keys.Fail("key \"kind\" must be \"donor\" or \"acceptor\", not \"" + ShownInMessage(kind) +
-                  "\"");
+        keys.Fail(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar",
+                              "key \"kind\" must be \"donor\" or \"acceptor\", not \"%1\""),
+            {ShownInMessage(kind)}));
     level.depthMeV = keys.Number("depth_meV", Range::NotNegative);
     level.degeneracy = keys.Number("degeneracy", Range::Positive);
     if (keys.Has("source")) keys.String("source");
@@ -200,24 +219,34 @@ Level ReadDopantJson(std::string_view text, const std::string &origin) {
 
 Level ReadDopantFile(const std::string &path) {
     const RegularFileText file = ReadRegularFile(path, kMaxDopantFileBytes);
-    const std::string quoted = "dopant file '" + ShownInMessage(path) + "' ";
+    const std::string shown = ShownInMessage(path);
     switch (file.fault) {
     case FileFault::None:
         break;
     case FileFault::CannotOpen:
     case FileFault::ReadFailed:
-        throw DopantFileError(quoted + "cannot be read (" + std::strerror(file.error) + ")");
+        throw DopantFileError(
+            EngineMessage(QT_TRANSLATE_NOOP("tessmar", "dopant file '%1' cannot be read (%2)"),
+                          {shown, std::strerror(file.error)}));
     case FileFault::Folder:
-        throw DopantFileError(quoted + "is a folder, not a dopant file");
+        throw DopantFileError(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "dopant file '%1' is a folder, not a dopant file"),
+            {shown}));
     case FileFault::NotRegular:
-        throw DopantFileError(quoted + "is not a regular file (a pipe or a device is not read)");
+        throw DopantFileError(EngineMessage(
+            QT_TRANSLATE_NOOP(
+                "tessmar",
+                "dopant file '%1' is not a regular file (a pipe or a device is not read)"),
+            {shown}));
     case FileFault::TooLarge:
-        throw DopantFileError(quoted + "is larger than " +
-                              std::to_string(kMaxDopantFileBytes >> 20) +
-                              " MiB, too large for a dopant file");
+        throw DopantFileError(EngineMessage(
+            QT_TRANSLATE_NOOP(
+                "tessmar", "dopant file '%1' is larger than %2 MiB, too large for a dopant file"),
+            {shown, std::to_string(kMaxDopantFileBytes >> 20)}));
     }
     if (file.text.find_first_not_of(" \t\r\n") == std::string::npos)
-        throw DopantFileError(quoted + "is empty");
+        throw DopantFileError(
+            EngineMessage(QT_TRANSLATE_NOOP("tessmar", "dopant file '%1' is empty"), {shown}));
     return ReadDopantJson(file.text, path);
 }
 

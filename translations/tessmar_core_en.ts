@@ -1,0 +1,975 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>tessmar</name>
+    <message>
+        <source>the fit range %1 to %2 must lie above 0 K and run upwards</source>
+        <translation>the fit range %1 to %2 must lie above 0 K and run upwards</translation>
+    </message>
+    <message>
+        <source>the density at %1 is not a positive number and has no logarithm</source>
+        <translation>the density at %1 is not a positive number and has no logarithm</translation>
+    </message>
+    <message>
+        <source>the fit from %1 to %2 needs at least %3 points of the sweep, not %4</source>
+        <translation>the fit from %1 to %2 needs at least %3 points of the sweep, not %4</translation>
+    </message>
+    <message>
+        <source>the points from %1 to %2 lie at one temperature</source>
+        <translation>the points from %1 to %2 lie at one temperature</translation>
+    </message>
+    <message>
+        <source>the band gap of material &apos;%1&apos; is closed at %2 K (Eg = %3 eV): there is no Fermi level to find there</source>
+        <translation>the band gap of material &apos;%1&apos; is closed at %2 K (Eg = %3 eV): there is no Fermi level to find there</translation>
+    </message>
+    <message>
+        <source>the temperature must be above 0 K, not %1 K</source>
+        <translation>the temperature must be above 0 K, not %1 K</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>dopant &apos;%1&apos;: %2%3</source>
+        <translation>dopant &apos;%1&apos;: %2%3</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>unknown key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be a string</source>
+        <translation>key &quot;%1&quot; must be a string</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be a number</source>
+        <translation>key &quot;%1&quot; must be a number</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be above 0 and at most %2, not %3</source>
+        <translation>key &quot;%1&quot; must be above 0 and at most %2, not %3</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be 0 or more and at most %2, not %3</source>
+        <translation>key &quot;%1&quot; must be 0 or more and at most %2, not %3</translation>
+    </message>
+    <message>
+        <source>missing key &quot;%1&quot;</source>
+        <translation>missing key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 measured points for %2 free parameters: the fit needs at least %3</source>
+        <translation>%1 measured points for %2 free parameters: the fit needs at least %3</translation>
+    </message>
+    <message>
+        <source>the start value of %1: %2</source>
+        <translation>the start value of %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not determined by the data: the fit does not depend on it</source>
+        <translation>%1 is not determined by the data: the fit does not depend on it</translation>
+    </message>
+    <message>
+        <source>%1 is not determined by the data: its standard error %2 is larger than the estimate %3</source>
+        <translation>%1 is not determined by the data: its standard error %2 is larger than the estimate %3</translation>
+    </message>
+    <message>
+        <source>%1 ran to the edge of the gap (%2 meV, the gap 0 to %3 meV)</source>
+        <translation>%1 ran to the edge of the gap (%2 meV, the gap 0 to %3 meV)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are correlated by %3: the data do not tell them apart</source>
+        <translation>%1 and %2 are correlated by %3: the data do not tell them apart</translation>
+    </message>
+    <message>
+        <source>the model misses the points by %1 % rms: it does not describe them (another level, the other carrier, a Hall factor?)</source>
+        <translation>the model misses the points by %1 % rms: it does not describe them (another level, the other carrier, a Hall factor?)</translation>
+    </message>
+    <message>
+        <source>chi2 = %1 for %2 degrees of freedom: the points scatter more than their sigmas allow, or the model does not describe them</source>
+        <translation>chi2 = %1 for %2 degrees of freedom: the points scatter more than their sigmas allow, or the model does not describe them</translation>
+    </message>
+    <message>
+        <source>chi2 = %1 for %2 degrees of freedom: the points scatter less than their sigmas say; the standard errors are too large</source>
+        <translation>chi2 = %1 for %2 degrees of freedom: the points scatter less than their sigmas say; the standard errors are too large</translation>
+    </message>
+    <message>
+        <source>the model&apos;s R_H has the other sign than the data&apos;s at %1 points: it does not describe which carrier dominates there</source>
+        <translation>the model&apos;s R_H has the other sign than the data&apos;s at %1 points: it does not describe which carrier dominates there</translation>
+    </message>
+    <message>
+        <source>the fit ran out of the range of numbers: the estimate of %1 or its error is no finite number (a point or the Hall factor far beyond any measurement?)</source>
+        <translation>the fit ran out of the range of numbers: the estimate of %1 or its error is no finite number (a point or the Hall factor far beyond any measurement?)</translation>
+    </message>
+    <message>
+        <source>the fit ran out of the range of numbers: chi2 is not finite (a point or the Hall factor far beyond any measurement?)</source>
+        <translation>the fit ran out of the range of numbers: chi2 is not finite (a point or the Hall factor far beyond any measurement?)</translation>
+    </message>
+    <message>
+        <source>the fit was cancelled</source>
+        <translation>the fit was cancelled</translation>
+    </message>
+    <message>
+        <source>the fit did not converge in %1 iteration</source>
+        <translation>the fit did not converge in %1 iteration</translation>
+    </message>
+    <message>
+        <source>the fit did not converge in %1 iterations</source>
+        <translation>the fit did not converge in %1 iterations</translation>
+    </message>
+    <message>
+        <source>the fit stopped after %1 iteration: no step lowers chi2 any further, away from a minimum</source>
+        <translation>the fit stopped after %1 iteration: no step lowers chi2 any further, away from a minimum</translation>
+    </message>
+    <message>
+        <source>the fit stopped after %1 iterations: no step lowers chi2 any further, away from a minimum</source>
+        <translation>the fit stopped after %1 iterations: no step lowers chi2 any further, away from a minimum</translation>
+    </message>
+    <message>
+        <source>the fit stopped: %1</source>
+        <translation>the fit stopped: %1</translation>
+    </message>
+    <message>
+        <source>the fit ran out of the range of numbers before it started: the start value of %1 read from the data: %2 (the data or the Hall factor beyond any measurement?)</source>
+        <translation>the fit ran out of the range of numbers before it started: the start value of %1 read from the data: %2 (the data or the Hall factor beyond any measurement?)</translation>
+    </message>
+    <message>
+        <source>the depth-lowering reference density must be above 0 and at most %1 cm^-3, not %2</source>
+        <translation>the depth-lowering reference density must be above 0 and at most %1 cm^-3, not %2</translation>
+    </message>
+    <message>
+        <source>the depth-lowering exponent must be above 0 and at most %1, not %2</source>
+        <translation>the depth-lowering exponent must be above 0 and at most %1, not %2</translation>
+    </message>
+    <message>
+        <source>the localisation reference density must be above 0 and at most %1 cm^-3, not %2</source>
+        <translation>the localisation reference density must be above 0 and at most %1 cm^-3, not %2</translation>
+    </message>
+    <message>
+        <source>the localisation exponent must be above 0 and at most %1, not %2</source>
+        <translation>the localisation exponent must be above 0 and at most %1, not %2</translation>
+    </message>
+    <message>
+        <source>at most %1 excited states, not %2</source>
+        <translation>at most %1 excited states, not %2</translation>
+    </message>
+    <message>
+        <source>the energy of excited state %1 must be from 0 to %2 meV, not %3</source>
+        <translation>the energy of excited state %1 must be from 0 to %2 meV, not %3</translation>
+    </message>
+    <message>
+        <source>the degeneracy of excited state %1 must be from 0 to %2, not %3</source>
+        <translation>the degeneracy of excited state %1 must be from 0 to %2, not %3</translation>
+    </message>
+    <message>
+        <source>the depth must be a finite number</source>
+        <translation>the depth must be a finite number</translation>
+    </message>
+    <message>
+        <source>the depth %1 meV lies outside the band gap (0 to %2 meV at %3 K)</source>
+        <translation>the depth %1 meV lies outside the band gap (0 to %2 meV at %3 K)</translation>
+    </message>
+    <message>
+        <source>the density must be from 0 to %1 cm^-3, not %2</source>
+        <translation>the density must be from 0 to %1 cm^-3, not %2</translation>
+    </message>
+    <message>
+        <source>the degeneracy must be above 0 and at most %1, not %2</source>
+        <translation>the degeneracy must be above 0 and at most %1, not %2</translation>
+    </message>
+    <message>
+        <source>donor %1</source>
+        <translation>donor %1</translation>
+    </message>
+    <message>
+        <source>acceptor %1</source>
+        <translation>acceptor %1</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos;: %2</source>
+        <translation>material file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>unknown material &apos;%1&apos;: neither a built-in (%2) nor a readable material file</source>
+        <translation>unknown material &apos;%1&apos;: neither a built-in (%2) nor a readable material file</translation>
+    </message>
+    <message>
+        <source>the temperature range %1 K to %2 K must lie above 0 K and run upwards</source>
+        <translation>the temperature range %1 K to %2 K must lie above 0 K and run upwards</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos; has no transport data: its relative permittivity, conductivity masses and lattice mobilities are not known, so mobility, resistivity and the Hall coefficient cannot be computed</source>
+        <translation>material &apos;%1&apos; has no transport data: its relative permittivity, conductivity masses and lattice mobilities are not known, so mobility, resistivity and the Hall coefficient cannot be computed</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 · %4 levels</source>
+        <translation>%1 · %2 · %3 · %4 levels</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a doping-dependent depth, a localised fraction or excited states need the accurate solver</source>
+        <translation>%1: a doping-dependent depth, a localised fraction or excited states need the accurate solver</translation>
+    </message>
+    <message>
+        <source>depth, density and an optional degeneracy</source>
+        <translation>depth, density and an optional degeneracy</translation>
+    </message>
+    <message>
+        <source>the line is given twice</source>
+        <translation>the line is given twice</translation>
+    </message>
+    <message>
+        <source>the band gap of &apos;%1&apos; closes at %2 K, below the file&apos;s warmest row at %3 K</source>
+        <translation>the band gap of &apos;%1&apos; closes at %2 K, below the file&apos;s warmest row at %3 K</translation>
+    </message>
+    <message>
+        <source>a doping-dependent depth, a localised fraction or excited states need the accurate solver</source>
+        <translation>a doping-dependent depth, a localised fraction or excited states need the accurate solver</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 has a doping-dependent depth, a localised fraction or excited states, which only the accurate solver takes: add --solver accurate</source>
+        <translation>%1 %2: %3 has a doping-dependent depth, a localised fraction or excited states, which only the accurate solver takes: add --solver accurate</translation>
+    </message>
+    <message>
+        <source>at %1 K the charge densities lie beyond the range of extended precision: no Fermi level can be found</source>
+        <translation>at %1 K the charge densities lie beyond the range of extended precision: no Fermi level can be found</translation>
+    </message>
+    <message>
+        <source>no neutral Fermi level found at %1 K in %2 evaluations</source>
+        <translation>no neutral Fermi level found at %1 K in %2 evaluations</translation>
+    </message>
+    <message>
+        <source>the Fermi-Dirac integral %1 failed at eta = %2: %3</source>
+        <translation>the Fermi-Dirac integral %1 failed at eta = %2: %3</translation>
+    </message>
+    <message>
+        <source>--free: &apos;%1&apos; has an empty name; list the parameters separated by commas (ed1,nd1)</source>
+        <translation>--free: &apos;%1&apos; has an empty name; list the parameters separated by commas (ed1,nd1)</translation>
+    </message>
+    <message>
+        <source>--free: unknown parameter &apos;%1&apos; (ed1 ed2 ea1 ea2 nd1 nd2 na1 na2, mu_l300_n beta_n r_n mu_l300_p beta_p r_p)</source>
+        <translation>--free: unknown parameter &apos;%1&apos; (ed1 ed2 ea1 ea2 nd1 nd2 na1 na2, mu_l300_n beta_n r_n mu_l300_p beta_p r_p)</translation>
+    </message>
+    <message>
+        <source>--hall-factor must be a number above 0 and below 1.8e308, not &apos;%1&apos;</source>
+        <translation>--hall-factor must be a number above 0 and below 1.8e308, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--max-iterations must be a whole number from 1, not &apos;%1&apos;</source>
+        <translation>--max-iterations must be a whole number from 1, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--arrhenius takes T1:T2, two temperatures in K with T1 &lt; T2, not &apos;%1&apos;</source>
+        <translation>--arrhenius takes T1:T2, two temperatures in K with T1 &lt; T2, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be an object { ... }</source>
+        <translation>key &quot;%1&quot; must be an object { ... }</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be a list of numbers [ ... ], not empty</source>
+        <translation>key &quot;%1&quot; must be a list of numbers [ ... ], not empty</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be true or false</source>
+        <translation>key &quot;%1&quot; must be true or false</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be a positive number, not %2</source>
+        <translation>key &quot;%1&quot; must be a positive number, not %2</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be 0 or more, not %2</source>
+        <translation>key &quot;%1&quot; must be 0 or more, not %2</translation>
+    </message>
+    <message>
+        <source>give &quot;%1&quot; or &quot;%2&quot;, not both</source>
+        <translation>give &quot;%1&quot; or &quot;%2&quot;, not both</translation>
+    </message>
+    <message>
+        <source>missing key &quot;%1&quot; (or &quot;%2&quot;)</source>
+        <translation>missing key &quot;%1&quot; (or &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>key &quot;hole_mass_law.%1&quot;: the coefficient of T^%2 must be a positive number, not %3</source>
+        <translation>key &quot;hole_mass_law.%1&quot;: the coefficient of T^%2 must be a positive number, not %3</translation>
+    </message>
+    <message>
+        <source>key &quot;hole_mass_law.%1&quot;: the coefficient of T^%2 must be 0 or more, not %3</source>
+        <translation>key &quot;hole_mass_law.%1&quot;: the coefficient of T^%2 must be 0 or more, not %3</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; needs the transport keys (&quot;relative_permittivity&quot;, ...)</source>
+        <translation>key &quot;%1&quot; needs the transport keys (&quot;relative_permittivity&quot;, ...)</translation>
+    </message>
+    <message>
+        <source>missing key &quot;%1&quot;: the transport keys are given together</source>
+        <translation>missing key &quot;%1&quot;: the transport keys are given together</translation>
+    </message>
+    <message>
+        <source>give one density of states, not two: the effective masses, &quot;Nc_300K_cm3&quot; and &quot;Nv_300K_cm3&quot;, or &quot;electron_mass_law&quot; and &quot;hole_mass_law&quot;</source>
+        <translation>give one density of states, not two: the effective masses, &quot;Nc_300K_cm3&quot; and &quot;Nv_300K_cm3&quot;, or &quot;electron_mass_law&quot; and &quot;hole_mass_law&quot;</translation>
+    </message>
+    <message>
+        <source>missing the density of states: &quot;electron_mass_m0&quot; and &quot;hole_mass_m0&quot; (or _kg), &quot;Nc_300K_cm3&quot; and &quot;Nv_300K_cm3&quot;, or &quot;electron_mass_law&quot; and &quot;hole_mass_law&quot;</source>
+        <translation>missing the density of states: &quot;electron_mass_m0&quot; and &quot;hole_mass_m0&quot; (or _kg), &quot;Nc_300K_cm3&quot; and &quot;Nv_300K_cm3&quot;, or &quot;electron_mass_law&quot; and &quot;hole_mass_law&quot;</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; cannot be read (%2)</source>
+        <translation>material file &apos;%1&apos; cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; is a folder, not a material file</source>
+        <translation>material file &apos;%1&apos; is a folder, not a material file</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; is not a regular file (a pipe or a device is not read)</source>
+        <translation>material file &apos;%1&apos; is not a regular file (a pipe or a device is not read)</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; is larger than %2 MiB, too large for a material file</source>
+        <translation>material file &apos;%1&apos; is larger than %2 MiB, too large for a material file</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; is empty</source>
+        <translation>material file &apos;%1&apos; is empty</translation>
+    </message>
+    <message>
+        <source>give &quot;%1&quot; and &quot;%2&quot; together, or neither</source>
+        <translation>give &quot;%1&quot; and &quot;%2&quot; together, or neither</translation>
+    </message>
+    <message>
+        <source>key &quot;excited_states&quot; must be a list of {&quot;above_ground_meV&quot;: eps, &quot;degeneracy&quot;: g}</source>
+        <translation>key &quot;excited_states&quot; must be a list of {&quot;above_ground_meV&quot;: eps, &quot;degeneracy&quot;: g}</translation>
+    </message>
+    <message>
+        <source>excited state %1: </source>
+        <translation>excited state %1: </translation>
+    </message>
+    <message>
+        <source>excited state %1: must be an object {&quot;above_ground_meV&quot;: eps, &quot;degeneracy&quot;: g}</source>
+        <translation>excited state %1: must be an object {&quot;above_ground_meV&quot;: eps, &quot;degeneracy&quot;: g}</translation>
+    </message>
+    <message>
+        <source>key &quot;kind&quot; must be &quot;donor&quot; or &quot;acceptor&quot;, not &quot;%1&quot;</source>
+        <translation>key &quot;kind&quot; must be &quot;donor&quot; or &quot;acceptor&quot;, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; cannot be read (%2)</source>
+        <translation>dopant file &apos;%1&apos; cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; is a folder, not a dopant file</source>
+        <translation>dopant file &apos;%1&apos; is a folder, not a dopant file</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; is not a regular file (a pipe or a device is not read)</source>
+        <translation>dopant file &apos;%1&apos; is not a regular file (a pipe or a device is not read)</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; is larger than %2 MiB, too large for a dopant file</source>
+        <translation>dopant file &apos;%1&apos; is larger than %2 MiB, too large for a dopant file</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; is empty</source>
+        <translation>dopant file &apos;%1&apos; is empty</translation>
+    </message>
+    <message>
+        <source>key &quot;name&quot; must not be empty</source>
+        <translation>key &quot;name&quot; must not be empty</translation>
+    </message>
+    <message>
+        <source>key &quot;name&quot; must not hold control characters: &quot;%1&quot;</source>
+        <translation>key &quot;name&quot; must not hold control characters: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>key &quot;name&quot; must be at most %1 characters long</source>
+        <translation>key &quot;name&quot; must be at most %1 characters long</translation>
+    </message>
+    <message>
+        <source>the column &apos;%1&apos; is named twice</source>
+        <translation>the column &apos;%1&apos; is named twice</translation>
+    </message>
+    <message>
+        <source>the header names no column T_K</source>
+        <translation>the header names no column T_K</translation>
+    </message>
+    <message>
+        <source>the header must name one density column, n_cm3 or p_cm3</source>
+        <translation>the header must name one density column, n_cm3 or p_cm3</translation>
+    </message>
+    <message>
+        <source>the header must name one density column, n_cm3 or p_cm3, or a measured column mu_cm2_per_Vs, rho_ohm_cm or RH_cm3_per_C</source>
+        <translation>the header must name one density column, n_cm3 or p_cm3, or a measured column mu_cm2_per_Vs, rho_ohm_cm or RH_cm3_per_C</translation>
+    </message>
+    <message>
+        <source>the header names a density&apos;s sigma without one density</source>
+        <translation>the header names a density&apos;s sigma without one density</translation>
+    </message>
+    <message>
+        <source>the header names %1_sigma without the column %1</source>
+        <translation>the header names %1_sigma without the column %1</translation>
+    </message>
+    <message>
+        <source>a row of 2 or 3 columns (temperature, density, sigma) expected, not %1</source>
+        <translation>a row of 2 or 3 columns (temperature, density, sigma) expected, not %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in the column %2 is not a number</source>
+        <translation>&apos;%1&apos; in the column %2 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 must be other than 0, not %2</source>
+        <translation>%1 must be other than 0, not %2</translation>
+    </message>
+    <message>
+        <source>%1 must be above 0, not %2</source>
+        <translation>%1 must be above 0, not %2</translation>
+    </message>
+    <message>
+        <source>%1 columns where the header names %2</source>
+        <translation>%1 columns where the header names %2</translation>
+    </message>
+    <message>
+        <source>%1 columns where the first row has %2</source>
+        <translation>%1 columns where the first row has %2</translation>
+    </message>
+    <message>
+        <source>the temperature must be above 0 K, not %1</source>
+        <translation>the temperature must be above 0 K, not %1</translation>
+    </message>
+    <message>
+        <source>the density must be above 0 cm^-3, not %1</source>
+        <translation>the density must be above 0 cm^-3, not %1</translation>
+    </message>
+    <message>
+        <source>sigma must be above 0 cm^-3, not %1</source>
+        <translation>sigma must be above 0 cm^-3, not %1</translation>
+    </message>
+    <message>
+        <source>byte %1: this is not a text file of measured data</source>
+        <translation>byte %1: this is not a text file of measured data</translation>
+    </message>
+    <message>
+        <source>the data hold no rows of measured points</source>
+        <translation>the data hold no rows of measured points</translation>
+    </message>
+    <message>
+        <source>data file &apos;%1&apos;</source>
+        <translation>data file &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file of measured data</source>
+        <translation>this is a folder, not a file of measured data</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe or a device is not read)</source>
+        <translation>not a regular file (a pipe or a device is not read)</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, too large for a file of measured data</source>
+        <translation>larger than %1 MiB, too large for a file of measured data</translation>
+    </message>
+    <message>
+        <source>the column %1 cannot be fitted: material &apos;%2&apos; has no transport data (relative permittivity, conductivity masses, lattice mobilities)</source>
+        <translation>the column %1 cannot be fitted: material &apos;%2&apos; has no transport data (relative permittivity, conductivity masses, lattice mobilities)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be fitted: material &apos;%2&apos; has no transport data</source>
+        <translation>%1 cannot be fitted: material &apos;%2&apos; has no transport data</translation>
+    </message>
+    <message>
+        <source>%1 cannot be fitted from densities alone: the data hold no mu_cm2_per_Vs, rho_ohm_cm or RH_cm3_per_C</source>
+        <translation>%1 cannot be fitted from densities alone: the data hold no mu_cm2_per_Vs, rho_ohm_cm or RH_cm3_per_C</translation>
+    </message>
+    <message>
+        <source>with transport columns the Hall factors are the material&apos;s r_n and r_p (or fitted as such): leave the Hall factor at 1, not %1</source>
+        <translation>with transport columns the Hall factors are the material&apos;s r_n and r_p (or fitted as such): leave the Hall factor at 1, not %1</translation>
+    </message>
+    <message>
+        <source>choose at least one parameter to fit</source>
+        <translation>choose at least one parameter to fit</translation>
+    </message>
+    <message>
+        <source>the Hall factor must be a number above 0, not %1</source>
+        <translation>the Hall factor must be a number above 0, not %1</translation>
+    </message>
+    <message>
+        <source>the fit needs at least one iteration</source>
+        <translation>the fit needs at least one iteration</translation>
+    </message>
+    <message>
+        <source>%1 is named twice among the parameters to fit</source>
+        <translation>%1 is named twice among the parameters to fit</translation>
+    </message>
+    <message>
+        <source>give %1 a start value: the data hold no density to read it from</source>
+        <translation>give %1 a start value: the data hold no density to read it from</translation>
+    </message>
+    <message>
+        <source>the model has no %1: %2 cannot be fitted</source>
+        <translation>the model has no %1: %2 cannot be fitted</translation>
+    </message>
+    <message>
+        <source>%1 cannot be fitted while %2 has no density: give %3 a value or fit it too</source>
+        <translation>%1 cannot be fitted while %2 has no density: give %3 a value or fit it too</translation>
+    </message>
+    <message>
+        <source>the start value of %1, %2 meV, lies outside the gap (0 to %3 meV)</source>
+        <translation>the start value of %1, %2 meV, lies outside the gap (0 to %3 meV)</translation>
+    </message>
+    <message>
+        <source>the start value of %1 must be 0 (read from the data) or above, not %2</source>
+        <translation>the start value of %1 must be 0 (read from the data) or above, not %2</translation>
+    </message>
+    <message>
+        <source>the fit cannot start: %1</source>
+        <translation>the fit cannot start: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes MEV:CM3[:G], SPECIES:CM3 or FILE:CM3, not &apos;%2&apos;</source>
+        <translation>%1 takes MEV:CM3[:G], SPECIES:CM3 or FILE:CM3, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is no donor species of %4 (it has none built in) and no dopant file</source>
+        <translation>%1 %2: &apos;%3&apos; is no donor species of %4 (it has none built in) and no dopant file</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is no acceptor species of %4 (it has none built in) and no dopant file</source>
+        <translation>%1 %2: &apos;%3&apos; is no acceptor species of %4 (it has none built in) and no dopant file</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is no donor species of %4 (known: %5) and no dopant file</source>
+        <translation>%1 %2: &apos;%3&apos; is no donor species of %4 (known: %5) and no dopant file</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is no acceptor species of %4 (known: %5) and no dopant file</source>
+        <translation>%1 %2: &apos;%3&apos; is no acceptor species of %4 (known: %5) and no dopant file</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is an acceptor, not a donor</source>
+        <translation>%1 %2: %3 is an acceptor, not a donor</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is a donor, not an acceptor</source>
+        <translation>%1 %2: %3 is a donor, not an acceptor</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is an acceptor, not a donor (donors of %4: %5)</source>
+        <translation>%1 %2: %3 is an acceptor, not a donor (donors of %4: %5)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is a donor, not an acceptor (acceptors of %4: %5)</source>
+        <translation>%1 %2: %3 is a donor, not an acceptor (acceptors of %4: %5)</translation>
+    </message>
+    <message>
+        <source>--step must be one of 0.05, 0.1, 0.5, 1, 5, 10</source>
+        <translation>--step must be one of 0.05, 0.1, 0.5, 1, 5, 10</translation>
+    </message>
+    <message>
+        <source>--preset must be 1, 2, 3 or 4</source>
+        <translation>--preset must be 1, 2, 3 or 4</translation>
+    </message>
+    <message>
+        <source>--solver must be classic or accurate</source>
+        <translation>--solver must be classic or accurate</translation>
+    </message>
+    <message>
+        <source>--statistics must be boltzmann or fermi-dirac</source>
+        <translation>--statistics must be boltzmann or fermi-dirac</translation>
+    </message>
+</context>
+<context>
+    <name>tessmar-cli</name>
+    <message>
+        <source>analyze takes a result FILE or sweep options, not both</source>
+        <translation>analyze takes a result FILE or sweep options, not both</translation>
+    </message>
+    <message>
+        <source>the file was not read</source>
+        <translation>the file was not read</translation>
+    </message>
+    <message>
+        <source>Try &apos;tessmar-cli --help&apos;.</source>
+        <translation>Try &apos;tessmar-cli --help&apos;.</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the list</source>
+        <translation>cannot write the list</translation>
+    </message>
+    <message>
+        <source> from %1 K to %2 K</source>
+        <translation> from %1 K to %2 K</translation>
+    </message>
+    <message>
+        <source>fit needs a DATA file and --free LIST</source>
+        <translation>fit needs a DATA file and --free LIST</translation>
+    </message>
+    <message>
+        <source>fit -o needs a file: the table goes to standard output</source>
+        <translation>fit -o needs a file: the table goes to standard output</translation>
+    </message>
+    <message>
+        <source>--residuals must be all, none or a whole number of rows, not &apos;%1&apos;</source>
+        <translation>--residuals must be all, none or a whole number of rows, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--carriers must be n or p</source>
+        <translation>--carriers must be n or p</translation>
+    </message>
+    <message>
+        <source>--carriers %1 contradicts the data&apos;s header, which names %2</source>
+        <translation>--carriers %1 contradicts the data&apos;s header, which names %2</translation>
+    </message>
+    <message>
+        <source>the column &apos;%1&apos; of the data is not used</source>
+        <translation>the column &apos;%1&apos; of the data is not used</translation>
+    </message>
+    <message>
+        <source>-o: the sweep of the fitted model%1: %2</source>
+        <translation>-o: the sweep of the fitted model%1: %2</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>it failed</translation>
+    </message>
+    <message>
+        <source>Usage:
+  tessmar-cli sweep [options]      run a temperature sweep and write the result file
+  tessmar-cli readout FILE --at T  list the readout table of a result file from T kelvin
+  tessmar-cli materials            the built-in materials and their values
+  tessmar-cli dopants [--material NAME] [--json]
+                                   the dopant species of the built-in materials
+                                   (--donor P:1E19) with every value and its source
+  tessmar-cli analyze [options] [--arrhenius T1:T2] [--json]
+  tessmar-cli analyze FILE [--arrhenius T1:T2] [--json]
+                                   regimes of a sweep or a saved run (50 % and 90 %
+                                   ionisation of each level, intrinsic onset) and
+                                   the Arrhenius fit of its points from T1 to T2 K
+  tessmar-cli fit DATA --free LIST [options] [--hall-factor r] [--json] [-o FILE]
+                                   fit the listed parameters (ed1 ed2 ea1 ea2 nd1 nd2
+                                   na1 na2, comma-separated) to measured densities
+                                   (CSV: T_K, n_cm3 or p_cm3, sigma_cm3); -o writes
+                                   the fitted sweep over the data&apos;s temperatures;
+                                   with mu_cm2_per_Vs, rho_ohm_cm, RH_cm3_per_C (each
+                                   with NAME_sigma) all are fitted jointly, and
+                                   mu_l300_n beta_n r_n mu_l300_p beta_p r_p may be
+                                   freed too
+  tessmar-cli --help | --version
+
+Every command takes --lang ja|en (or the environment&apos;s TESSMAR_LANG): the
+language of the help, the messages and the reports; numbers and files are
+the same in both, and without either the texts are the classic ones.
+
+Sweep options (each value is read exactly as the window&apos;s fields read it):
+</source>
+        <translation>Usage:
+  tessmar-cli sweep [options]      run a temperature sweep and write the result file
+  tessmar-cli readout FILE --at T  list the readout table of a result file from T kelvin
+  tessmar-cli materials            the built-in materials and their values
+  tessmar-cli dopants [--material NAME] [--json]
+                                   the dopant species of the built-in materials
+                                   (--donor P:1E19) with every value and its source
+  tessmar-cli analyze [options] [--arrhenius T1:T2] [--json]
+  tessmar-cli analyze FILE [--arrhenius T1:T2] [--json]
+                                   regimes of a sweep or a saved run (50 % and 90 %
+                                   ionisation of each level, intrinsic onset) and
+                                   the Arrhenius fit of its points from T1 to T2 K
+  tessmar-cli fit DATA --free LIST [options] [--hall-factor r] [--json] [-o FILE]
+                                   fit the listed parameters (ed1 ed2 ea1 ea2 nd1 nd2
+                                   na1 na2, comma-separated) to measured densities
+                                   (CSV: T_K, n_cm3 or p_cm3, sigma_cm3); -o writes
+                                   the fitted sweep over the data&apos;s temperatures;
+                                   with mu_cm2_per_Vs, rho_ohm_cm, RH_cm3_per_C (each
+                                   with NAME_sigma) all are fitted jointly, and
+                                   mu_l300_n beta_n r_n mu_l300_p beta_p r_p may be
+                                   freed too
+  tessmar-cli --help | --version
+
+Every command takes --lang ja|en (or the environment&apos;s TESSMAR_LANG): the
+language of the help, the messages and the reports; numbers and files are
+the same in both, and without either the texts are the classic ones.
+
+Sweep options (each value is read exactly as the window&apos;s fields read it):
+</translation>
+    </message>
+    <message>
+        <source>  -o FILE                write to FILE (&apos;-&apos; or none: standard output)
+  --csv                  write CSV (T_K,EF_eV,n_cm3,p_cm3, 17 digits) instead
+  --columns extended     CSV with ni_cm3,Ei_eV,Ec_eV and each level&apos;s ionised
+                         fraction (donor1_ionised, ..., acceptor1_ionised, ...)
+  --columns transport    CSV with mu_n_cm2_per_Vs,mu_p_cm2_per_Vs,sigma_S_per_cm,
+                         rho_ohm_cm,RH_cm3_per_C,n_Hall_cm3,mu_Hall_cm2_per_Vs
+                         (materials with transport data; extended,transport: both)
+
+Fit options (the sweep options give the fixed values and the start values; a
+level not given is empty, a free parameter not given starts from the data;
+the fit uses the accurate solver):
+  --hall-factor r        the data are Hall densities n_H = n / r (default 1)
+  --carriers n|p         the density of data without a header (default n)
+  --max-iterations N     of Levenberg-Marquardt (default 200)
+  --residuals all|none|N the residual table: every point, none, or at most N
+                         rows spread over the data (default: at most 1000);
+                         --json always lists every point
+  --json                 the result as JSON
+
+Exit status: 0 done, 1 the output could not be written, 2 bad input,
+3 a fit that did not converge, 4 out of memory or another failure of the system.
+</source>
+        <translation>  -o FILE                write to FILE (&apos;-&apos; or none: standard output)
+  --csv                  write CSV (T_K,EF_eV,n_cm3,p_cm3, 17 digits) instead
+  --columns extended     CSV with ni_cm3,Ei_eV,Ec_eV and each level&apos;s ionised
+                         fraction (donor1_ionised, ..., acceptor1_ionised, ...)
+  --columns transport    CSV with mu_n_cm2_per_Vs,mu_p_cm2_per_Vs,sigma_S_per_cm,
+                         rho_ohm_cm,RH_cm3_per_C,n_Hall_cm3,mu_Hall_cm2_per_Vs
+                         (materials with transport data; extended,transport: both)
+
+Fit options (the sweep options give the fixed values and the start values; a
+level not given is empty, a free parameter not given starts from the data;
+the fit uses the accurate solver):
+  --hall-factor r        the data are Hall densities n_H = n / r (default 1)
+  --carriers n|p         the density of data without a header (default n)
+  --max-iterations N     of Levenberg-Marquardt (default 200)
+  --residuals all|none|N the residual table: every point, none, or at most N
+                         rows spread over the data (default: at most 1000);
+                         --json always lists every point
+  --json                 the result as JSON
+
+Exit status: 0 done, 1 the output could not be written, 2 bad input,
+3 a fit that did not converge, 4 out of memory or another failure of the system.
+</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>missing command</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unknown command %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>unexpected failure</translation>
+    </message>
+    <message>
+        <source>readout needs a FILE and --at T</source>
+        <translation>readout needs a FILE and --at T</translation>
+    </message>
+    <message>
+        <source>the sweep did not finish</source>
+        <translation>the sweep did not finish</translation>
+    </message>
+    <message>
+        <source>from %1 K to %2 K the classic search cannot decide the charge balance; use --solver accurate</source>
+        <translation>from %1 K to %2 K the classic search cannot decide the charge balance; use --solver accurate</translation>
+    </message>
+    <message>
+        <source>--columns must be plain, extended, transport or extended,transport</source>
+        <translation>--columns must be plain, extended, transport or extended,transport</translation>
+    </message>
+    <message>
+        <source>  --ed1 meV --ed2 meV    donor levels below the conduction band     (39, 0)
+  --ea1 meV --ea2 meV    acceptor levels above the valence band     (0, 0)
+  --nd1 N --nd2 N        donor densities, cm^-3                     (1E16, 0)
+  --na1 N --na2 N        acceptor densities, cm^-3                  (0, 0)
+  --start K --end K      start and end temperature                  (10, 700)
+  --step 0.05|0.1|0.5|1|5|10   temperature step, K                  (0.1)
+  --preset 1-4           doping of the parameter menu&apos;s presets; options given
+                         explicitly override it
+  --solver classic|accurate           the classic bisection (default) or the
+                         root to extended precision
+  --statistics boltzmann|fermi-dirac  carrier statistics (boltzmann)
+  --material NAME|FILE   classic (default), si, ge, gaas, 4h-sic, or a JSON file
+  --donor MEV:CM3[:G]    a further donor level (repeatable), after Ed1 and Ed2;
+  --donor SPECIES:CM3    or a species of the material (P:1E19, see the dopants
+  --donor FILE:CM3       command) or a dopant file (my-p.json:1E19); a species with
+                         a doping-dependent depth, a localised fraction or
+                         excited states needs --solver accurate
+  --acceptor MEV:CM3[:G]|SPECIES:CM3|FILE:CM3  a further acceptor level, the same
+</source>
+        <translation>  --ed1 meV --ed2 meV    donor levels below the conduction band     (39, 0)
+  --ea1 meV --ea2 meV    acceptor levels above the valence band     (0, 0)
+  --nd1 N --nd2 N        donor densities, cm^-3                     (1E16, 0)
+  --na1 N --na2 N        acceptor densities, cm^-3                  (0, 0)
+  --start K --end K      start and end temperature                  (10, 700)
+  --step 0.05|0.1|0.5|1|5|10   temperature step, K                  (0.1)
+  --preset 1-4           doping of the parameter menu&apos;s presets; options given
+                         explicitly override it
+  --solver classic|accurate           the classic bisection (default) or the
+                         root to extended precision
+  --statistics boltzmann|fermi-dirac  carrier statistics (boltzmann)
+  --material NAME|FILE   classic (default), si, ge, gaas, 4h-sic, or a JSON file
+  --donor MEV:CM3[:G]    a further donor level (repeatable), after Ed1 and Ed2;
+  --donor SPECIES:CM3    or a species of the material (P:1E19, see the dopants
+  --donor FILE:CM3       command) or a dopant file (my-p.json:1E19); a species with
+                         a doping-dependent depth, a localised fraction or
+                         excited states needs --solver accurate
+  --acceptor MEV:CM3[:G]|SPECIES:CM3|FILE:CM3  a further acceptor level, the same
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value, not an empty text</source>
+        <translation>option %1 needs a value, not an empty text</translation>
+    </message>
+    <message>
+        <source>the %1 given is an empty text</source>
+        <translation>the %1 given is an empty text</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>iteration %1</source>
+        <translation>iteration %1</translation>
+    </message>
+    <message>
+        <source>fit: %1, %2 % of %3 points</source>
+        <translation>fit: %1, %2 % of %3 points</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>warnings</translation>
+    </message>
+</context>
+<context>
+    <name>tessmar::msg</name>
+    <message>
+        <source>&apos;%1&apos; は浮動小数点数ではありません</source>
+        <translation>&apos;%1&apos; is not a floating-point number</translation>
+    </message>
+    <message>
+        <source>不正な浮動小数点数演算命令</source>
+        <translation>invalid floating-point operation</translation>
+    </message>
+    <message>
+        <source>0 による浮動小数点数除算</source>
+        <translation>floating-point division by zero</translation>
+    </message>
+    <message>
+        <source>浮動小数点数のオーバーフロー</source>
+        <translation>floating-point overflow</translation>
+    </message>
+    <message>
+        <source>メッセージ</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>いや～ん</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>先程のデータが消えますがよろしいですか？</source>
+        <translation>The previous results will be discarded. Continue?</translation>
+    </message>
+    <message>
+        <source>保存していない計算結果があります。終了してよろしいですか？</source>
+        <translation>Some results have not been saved. Quit anyway?</translation>
+    </message>
+    <message>
+        <source>温度設定が間違っています。</source>
+        <translation>The temperature settings are not valid.</translation>
+    </message>
+    <message>
+        <source>絶対温度にマイナスはありません。</source>
+        <translation>An absolute temperature cannot be negative.</translation>
+    </message>
+    <message>
+        <source>計算点数が多すぎます。</source>
+        <translation>Too many points to compute.</translation>
+    </message>
+    <message>
+        <source>データがありません。</source>
+        <translation>There are no data.</translation>
+    </message>
+    <message>
+        <source>パラメータの範囲外です。</source>
+        <translation>A parameter is out of range.</translation>
+    </message>
+    <message>
+        <source>ファイルが開けませんでした。</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>データが途中で終わっています。</source>
+        <translation>The data end before the last row.</translation>
+    </message>
+    <message>
+        <source>浮動小数点演算が拡張精度（64 ビット仮数・最近接丸め）になっていないため、正しい結果を計算できません。</source>
+        <translation>Floating-point arithmetic is not in extended precision (64-bit significand, rounding to nearest), so the results cannot be computed correctly.</translation>
+    </message>
+    <message>
+        <source>%1 K から %2 K までは古典的な探索では電荷の釣り合いが決まりません。「パラメータ」→「計算モデル…」で正確な解法（accurate）を選んでください。</source>
+        <translation>From %1 K to %2 K the classic search cannot settle the charge balance. Choose the accurate solver under Parameters &gt; Calculation model….</translation>
+    </message>
+    <message>
+        <source>ファイルの設定 &apos;%1&apos; はこのプログラムでは使えません。</source>
+        <translation>The file&apos;s setting &apos;%1&apos; is not one this program can use.</translation>
+    </message>
+    <message>
+        <source>ファイルの設定 &apos;%1&apos; が読めません: %2</source>
+        <translation>The file&apos;s setting &apos;%1&apos; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。結果ファイルは最大 %1 バイトです。</source>
+        <translation>The file is too large: a result file holds at most %1 bytes.</translation>
+    </message>
+    <message>
+        <source>ファイルの設定行が大きすぎます。設定行は最大 %1 バイトです。</source>
+        <translation>The file&apos;s settings lines are too large: they hold at most %1 bytes.</translation>
+    </message>
+</context>
+</TS>
