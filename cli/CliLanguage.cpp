@@ -1,8 +1,6 @@
 #include "CliLanguage.h"
 
-#include <clocale>
-
-#include "Catalogue.h"
+#include "CatalogueLoader.h"
 #include "CliOutput.h"
 #include "Language.h"
 
@@ -33,8 +31,7 @@ std::optional<std::string> TakeLanguageOption(std::vector<std::string> &args) {
 
 } // namespace
 
-std::optional<int> ChooseLanguage(std::vector<std::string> &args,
-                                  std::unique_ptr<QCoreApplication> &app) {
+std::optional<int> ChooseLanguage(std::vector<std::string> &args) {
     std::optional<i18n::Language> language;
     try {
         if (const auto code = TakeLanguageOption(args)) {
@@ -47,14 +44,9 @@ std::optional<int> ChooseLanguage(std::vector<std::string> &args,
         return Fail(kExitBadInput, error.what());
     }
     if (!language) return std::nullopt;
-    static int argc = 1;
-    static char name[] = "tessmar-cli";
-    static char *argv[] = {name, nullptr};
-    app = std::make_unique<QCoreApplication>(argc, argv);
-    // Qt sets the C library's locale from the environment; the tool's
-    // numbers are written the same in every locale, so it is put back.
-    std::setlocale(LC_ALL, "C");
-    i18n::InstallCatalogue(*app, *language);
+    // Before any catalogue can be, so in English, as the unknown language's.
+    if (const auto problem = LoadCatalogueModule(i18n::LanguageCode(*language)))
+        return Fail(kExitSystemFailure, *problem);
     return std::nullopt;
 }
 

@@ -4,18 +4,15 @@
 // and every text is shown as it is written in the sources.
 #pragma once
 
-#include <QCoreApplication>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tessmar::cli {
 
-// Takes every --lang out of `args` and installs the catalogue chosen (the
-// catalogues need an application object, kept in `app`). On an unknown
-// language returns exit status 2 after the message listing those known.
-std::optional<int> ChooseLanguage(std::vector<std::string> &args,
-                                  std::unique_ptr<QCoreApplication> &app);
+// Takes every --lang out of `args` and loads the catalogue chosen. On an
+// unknown language returns exit status 2 after the message listing those
+// known; when the catalogues cannot be loaded, status 4 after the reason.
+std::optional<int> ChooseLanguage(std::vector<std::string> &args);
 
 } // namespace tessmar::cli

@@ -96,9 +96,9 @@ const std::map<std::string, Command> kCommands = {
     {"analyze", AnalyzeCommand}, {"fit", FitCommand},         {"dopants", DopantsCommand},
 };
 
-int Run(int argc, char **argv, std::unique_ptr<QCoreApplication> &app) {
+int Run(int argc, char **argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (const auto status = ChooseLanguage(args, app)) return *status;
+    if (const auto status = ChooseLanguage(args)) return *status;
     if (args.empty())
         return UsageError(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "missing command")));
     const std::string &name = args[0];
@@ -130,11 +130,8 @@ int main(int argc, char **argv) {
     UseHugePageHeap();
     if (!tessmar::ExtendedPrecisionInForce())
         return Fail(kExitSystemFailure, tessmar::msg::kNoExtendedPrecision);
-    // The catalogues' application object, when a language is chosen; it
-    // outlives every message, those about a failure of the system too.
-    std::unique_ptr<QCoreApplication> app;
     try {
-        return Run(argc, argv, app);
+        return Run(argc, argv);
     } catch (const std::bad_alloc &) {
         return Fail(kExitSystemFailure, CliText(QT_TRANSLATE_NOOP("tessmar-cli", "out of memory")));
     } catch (const std::exception &error) {

@@ -11,6 +11,7 @@
 include(GNUInstallDirs)
 
 install(TARGETS tessmar-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tessmar-cli-catalogues LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tessmar)
 if(TARGET tessmar)
   install(TARGETS tessmar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/resources/tessmar.desktop
