@@ -1,6 +1,7 @@
 #include "WindowPlatform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -8,6 +9,7 @@
 
 #include "ChartContent.h"
 #include "FileDialog.h"
+#include "Messages.h"
 #include "Unit2.h"
 
 namespace tessmar::ui {
@@ -16,6 +18,13 @@ namespace {
 
 QString FromUtf8(const std::string &text) {
     return QString::fromStdString(text);
+}
+
+// The handlers' boxes and notes carry the message table's texts: each is
+// shown in the language installed; a text of no entry (an error's own,
+// already made in that language) as it is.
+QString Shown(const std::string &text) {
+    return QCoreApplication::translate(msg::kContext, text.c_str());
 }
 
 // The button part of the flags: 0 OK, 4 Yes and No.
@@ -82,8 +91,8 @@ int WindowPlatform::MessageBox(const std::string &text, const std::string &capti
     // A modal box lets the window repaint: show the charts as they now stand.
     ShowCharts();
     QMessageBox box(c_.owner);
-    box.setWindowTitle(FromUtf8(caption));
-    box.setText(FromUtf8(text));
+    box.setWindowTitle(Shown(caption));
+    box.setText(Shown(text));
     box.setIcon(flags & kMbIconError ? QMessageBox::Critical : QMessageBox::NoIcon);
     box.setWindowModality(Qt::ApplicationModal);
     if ((flags & kButtonMask) == kMbYesNo) {
