@@ -280,6 +280,11 @@
         <source>イオン化率-T</source>
         <translation>Ionised fraction-T</translation>
     </message>
+    <message>
+        <source>イオン化率</source>
+        <comment>tab</comment>
+        <translation>Ionisation</translation>
+    </message>
 </context>
 <context>
     <name>tessmar::ui::LanguageMenu</name>
@@ -734,7 +739,7 @@ accurate: the root of the charge balance to extended precision</translation>
     <name>tessmar::ui::TForm2</name>
     <message>
         <source>パラメータ</source>
-        <translation>Parameters</translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>計算中</source>

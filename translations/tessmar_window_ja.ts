@@ -280,6 +280,11 @@
         <source>イオン化率-T</source>
         <translation>イオン化率-T</translation>
     </message>
+    <message>
+        <source>イオン化率</source>
+        <comment>tab</comment>
+        <translation>イオン化率</translation>
+    </message>
 </context>
 <context>
     <name>tessmar::ui::LanguageMenu</name>

@@ -76,7 +76,7 @@ void IonisationHover::ShowNearest(QPointF pointer) {
 IonisationTab::IonisationTab(QTabWidget &pages) {
     page_ = new QWidget;
     page_->setObjectName(QStringLiteral("TabSheet5"));
-    pages.addTab(page_, IonisationHover::tr("イオン化率"));
+    pages.addTab(page_, IonisationHover::tr("イオン化率", "tab"));
     chart_ = new ChartPanel(ChartSettings{IonisationHover::tr("イオン化率-T"),
                                           IonisationHover::tr("イオン化率"), false},
                             page_);
