@@ -5,6 +5,7 @@
 #include "AnalysisReport.h"
 #include "BatchPlatform.h"
 #include "CliOutput.h"
+#include "CliText.h"
 #include "Commands.h"
 #include "FileHandlers.h"
 #include "FloatErrors.h"
@@ -54,12 +55,13 @@ int AnalyzeCommand(const std::vector<std::string> &args) {
     command.add_flag("--json", json);
     if (const auto status = ParseCommand(command, args)) return *status;
     if (!file.empty() && AnySweepOption(options))
-        return UsageError("analyze takes a result FILE or sweep options, not both");
+        return UsageError(CliText(QT_TRANSLATE_NOOP(
+            "tessmar-cli", "analyze takes a result FILE or sweep options, not both")));
     std::optional<ArrheniusRange> range;
     try {
         if (!arrhenius.empty()) range = ReadArrheniusRange(arrhenius);
     } catch (const RequestOptionError &error) {
-        return UsageError(error.what());
+        return UsageError(Shown(error));
     }
 
     StateRecord state;
@@ -69,7 +71,8 @@ int AnalyzeCommand(const std::vector<std::string> &args) {
         BatchPlatform platform(false);
         LoadResultFile(state, platform, file);
         if (state.DataState != HeldData::Results)
-            return Fail(kExitBadInput, platform.lastMessage.value_or("the file was not read"));
+            return Fail(kExitBadInput, platform.ShownLastMessage(CliText(QT_TRANSLATE_NOOP(
+                                           "tessmar-cli", "the file was not read"))));
     }
 
     Analysis analysis;
@@ -81,7 +84,7 @@ int AnalyzeCommand(const std::vector<std::string> &args) {
     }
     return WriteStdout(json ? AnalysisJson(analysis) : AnalysisText(analysis))
                ? kExitOk
-               : Fail(kExitWriteFailed, msg::kFileError);
+               : Fail(kExitWriteFailed, FileErrorText());
 }
 
 } // namespace tessmar::cli

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "CliText.h"
+#include "Messages.h"
+
 namespace tessmar::cli {
 
 namespace {
@@ -40,6 +43,13 @@ void BatchPlatform::HideProgress() {
     }
     drawn_ = false;
     shown_ = false;
+}
+
+std::string BatchPlatform::ShownLastMessage(const std::string &otherwise) const {
+    if (lastMessageText) return Shown(*lastMessageText);
+    // A box of a plain text: a classic message or an error's own text.
+    if (lastMessage) return Shown(MessageText{msg::kContext, lastMessage->c_str(), {}});
+    return otherwise;
 }
 
 } // namespace tessmar::cli

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "MemoryPlatform.h"
 
@@ -17,6 +18,10 @@ class BatchPlatform : public MemoryPlatform {
     void SetProgressPosition(int position) override;
     void ShowProgress() override;
     void HideProgress() override;
+
+    // The last message box's text as the tool shows it, in the chosen
+    // language; `otherwise` when no box was shown.
+    std::string ShownLastMessage(const std::string &otherwise) const;
 
   private:
     bool showProgress_;

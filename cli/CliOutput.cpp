@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CliText.h"
 #include "Messages.h"
 #include "SafeFileWriter.h"
 
@@ -13,12 +14,14 @@ int Fail(int status, const std::string &message) {
 }
 
 int UsageError(const std::string &message) {
-    std::fprintf(stderr, "tessmar-cli: %s\nTry 'tessmar-cli --help'.\n", message.c_str());
+    const std::string hint = CliText(QT_TRANSLATE_NOOP("tessmar-cli", "Try 'tessmar-cli --help'."));
+    std::fprintf(stderr, "tessmar-cli: %s\n%s\n", message.c_str(), hint.c_str());
     return kExitBadInput;
 }
 
 void Warn(const std::string &message) {
-    std::fprintf(stderr, "tessmar-cli: warning: %s\n", message.c_str());
+    const std::string line = CliText(QT_TRANSLATE_NOOP("tessmar-cli", "warning: %1"), {message});
+    std::fprintf(stderr, "tessmar-cli: %s\n", line.c_str());
 }
 
 bool WriteStdout(std::string_view bytes) {
@@ -29,7 +32,11 @@ bool WriteStdout(std::string_view bytes) {
 int WriteOutput(const std::string &path, const std::string &bytes) {
     const bool ok =
         path.empty() || path == "-" ? WriteStdout(bytes) : WriteFileAtomically(path, bytes);
-    return ok ? kExitOk : Fail(kExitWriteFailed, msg::kFileError);
+    return ok ? kExitOk : Fail(kExitWriteFailed, FileErrorText());
+}
+
+std::string FileErrorText() {
+    return Shown(MessageText{msg::kContext, msg::kFileError, {}});
 }
 
 std::vector<std::string> Reversed(const std::vector<std::string> &args) {

@@ -23,6 +23,10 @@ int UsageError(const std::string &message);
 // A warning on standard error; the command goes on.
 void Warn(const std::string &message);
 
+// "ファイルが開けませんでした。" in the chosen language: an output that
+// could not be written.
+std::string FileErrorText();
+
 // Writes all bytes to standard output and flushes; false when that fails.
 bool WriteStdout(std::string_view bytes);
 

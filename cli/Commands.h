@@ -21,7 +21,7 @@ int AnalyzeCommand(const std::vector<std::string> &args);
 int FitCommand(const std::vector<std::string> &args);
 
 // The tool's help text.
-const std::string &Usage();
+std::string Usage();
 
 // Parses `args` into `command`; on a bad command line returns the exit
 // status after the message, otherwise nothing. --help or -h anywhere

@@ -5,6 +5,7 @@
 
 #include "BuiltinDopants.h"
 #include "CliOutput.h"
+#include "CliText.h"
 #include "Commands.h"
 #include "DopantFile.h"
 #include "MaterialFile.h"
@@ -91,7 +92,10 @@ int DopantsCommand(const std::vector<std::string> &args) {
     out += json ? "}\n"
                 : "Use one: --donor P:1E19 (the species of --material); a dopant of your own: "
                   "--donor FILE.json:1E19 (keys in README.md).\n";
-    return WriteStdout(out) ? kExitOk : Fail(kExitWriteFailed, "cannot write the list");
+    return WriteStdout(out)
+               ? kExitOk
+               : Fail(kExitWriteFailed,
+                      CliText(QT_TRANSLATE_NOOP("tessmar-cli", "cannot write the list")));
 }
 
 } // namespace tessmar::cli

@@ -8,6 +8,7 @@
 
 #include "BatchPlatform.h"
 #include "CliOutput.h"
+#include "CliText.h"
 #include "Commands.h"
 #include "FileHandlers.h"
 #include "FitOptions.h"
@@ -59,7 +60,7 @@ std::string SpanTheData(const physics::HallData &data, RequestInput &input) {
     const std::string from = bound(kEditTempStart, span.coldestK);
     const std::string to = bound(kEditTempEnd, span.warmestK);
     if (input.step.empty()) input.step = kStepTexts[StepIndexFor(span.warmestK - span.coldestK)];
-    return " from " + from + " K to " + to + " K";
+    return CliText(QT_TRANSLATE_NOOP("tessmar-cli", " from %1 K to %2 K"), {from, to});
 }
 
 // "all", "none" or a whole number of rows.
@@ -87,9 +88,11 @@ std::optional<int> ParseFitOptions(const std::vector<std::string> &args, FitOpti
     command.add_flag("--json", options.json);
     if (const auto status = ParseCommand(command, args)) return *status;
     if (options.dataPath.empty() || options.freeNames.empty())
-        return UsageError("fit needs a DATA file and --free LIST");
+        return UsageError(
+            CliText(QT_TRANSLATE_NOOP("tessmar-cli", "fit needs a DATA file and --free LIST")));
     if (options.output == "-")
-        return UsageError("fit -o needs a file: the table goes to standard output");
+        return UsageError(CliText(QT_TRANSLATE_NOOP(
+            "tessmar-cli", "fit -o needs a file: the table goes to standard output")));
     return std::nullopt;
 }
 
@@ -104,14 +107,17 @@ std::optional<int> ReadFitSettings(const FitOptions &options, physics::FitReques
         if (!options.iterationsText.empty())
             request.maxIterations = MaxIterationsOf(options.iterationsText);
     } catch (const RequestOptionError &error) {
-        return UsageError(error.what());
+        return UsageError(Shown(error));
     }
     residualRows = kDefaultResidualRows;
     if (!options.residualsText.empty()) {
         const auto rows = ResidualRows(options.residualsText);
         if (!rows)
-            return UsageError("--residuals must be all, none or a whole number of rows, not '" +
-                              ShownInMessage(options.residualsText) + "'");
+            return UsageError(
+                CliText(QT_TRANSLATE_NOOP(
+                            "tessmar-cli",
+                            "--residuals must be all, none or a whole number of rows, not '%1'"),
+                        {ShownInMessage(options.residualsText)}));
         residualRows = *rows;
     }
     return std::nullopt;
@@ -123,18 +129,22 @@ std::optional<int> ReadFitData(const FitOptions &options, physics::FitRequest &r
     request.data = physics::ReadHallDataFile(options.dataPath);
     const std::string &given = options.carriersText;
     if (!given.empty()) {
-        if (given != "n" && given != "p") return UsageError("--carriers must be n or p");
+        if (given != "n" && given != "p")
+            return UsageError(
+                CliText(QT_TRANSLATE_NOOP("tessmar-cli", "--carriers must be n or p")));
         const auto carriers =
             given == "n" ? physics::Carriers::Electrons : physics::Carriers::Holes;
         if (request.data.carriers && *request.data.carriers != carriers)
             return Fail(kExitBadInput,
-                        "--carriers " + given + " contradicts the data's " +
-                            "header, which names " +
-                            (carriers == physics::Carriers::Holes ? "n_cm3" : "p_cm3"));
+                        CliText(QT_TRANSLATE_NOOP(
+                                    "tessmar-cli",
+                                    "--carriers %1 contradicts the data's header, which names %2"),
+                                {given, carriers == physics::Carriers::Holes ? "n_cm3" : "p_cm3"}));
         request.carriers = carriers;
     }
     for (const std::string &column : request.data.unusedColumns)
-        Warn("the column '" + ShownInMessage(column) + "' of the data is not used");
+        Warn(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "the column '%1' of the data is not used"),
+                     {ShownInMessage(column)}));
     return std::nullopt;
 }
 
@@ -164,16 +174,21 @@ int WriteFittedSweep(const std::string &output, const physics::FitRequest &reque
     try {
         fitted = BuildSweepRequest(input);
     } catch (const RequestRejected &error) {
-        return Fail(kExitBadInput,
-                    "-o: the sweep of the fitted model" + range + ": " + error.what());
+        return Fail(
+            kExitBadInput,
+            CliText(QT_TRANSLATE_NOOP("tessmar-cli", "-o: the sweep of the fitted model%1: %2"),
+                    {range, Shown(error)}));
     }
     fitted.model = model;
     BatchPlatform platform(false);
     StateRecord state;
     SweepRequestInto(state, platform, fitted);
     if (state.DataState != HeldData::Results)
-        return Fail(kExitBadInput, "-o: the sweep of the fitted model" + range + ": " +
-                                       platform.lastMessage.value_or("it failed"));
+        return Fail(
+            kExitBadInput,
+            CliText(QT_TRANSLATE_NOOP("tessmar-cli", "-o: the sweep of the fitted model%1: %2"),
+                    {range, platform.ShownLastMessage(
+                                CliText(QT_TRANSLATE_NOOP("tessmar-cli", "it failed")))}));
     return WriteOutput(output, ResultFileBytes(state));
 }
 
@@ -203,9 +218,10 @@ int FitCommand(const std::vector<std::string> &args) {
         const std::string text = options.json ? FitJson(fit)
                                               : FitTable(fit, ModelSummary(start.model),
                                                          request.hallFactor, residualRows);
-        if (!WriteStdout(text)) return Fail(kExitWriteFailed, msg::kFileError);
+        if (!WriteStdout(text)) return Fail(kExitWriteFailed, FileErrorText());
     }
-    if (!converged) return Fail(kExitNotConverged, fit.message);
+    if (!converged)
+        return Fail(kExitNotConverged, fit.messageText ? Shown(*fit.messageText) : fit.message);
     if (options.output.empty()) return kExitOk;
     return WriteFittedSweep(options.output, request, fit, input, start.model);
 }

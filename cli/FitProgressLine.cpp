@@ -1,5 +1,7 @@
 #include "FitProgressLine.h"
 
+#include "CliText.h"
+
 #include <cstdio>
 #include <string>
 
@@ -36,9 +38,15 @@ void FitProgressLine::Draw(std::size_t done, std::size_t points) {
     if (percent == lastPercent_) return;
     lastPercent_ = percent;
     drawn_ = true;
-    const std::string stage =
-        iteration_ == 0 ? std::string("start") : "iteration " + std::to_string(iteration_ + 1);
-    std::fprintf(stderr, "\rfit: %s, %3d %% of %zu points   ", stage.c_str(), percent, points);
+    const std::string stage = iteration_ == 0
+                                  ? CliText(QT_TRANSLATE_NOOP("tessmar-cli", "start"))
+                                  : CliText(QT_TRANSLATE_NOOP("tessmar-cli", "iteration %1"),
+                                            {std::to_string(iteration_ + 1)});
+    char share[8];
+    std::snprintf(share, sizeof share, "%3d", percent);
+    const std::string line = CliText(QT_TRANSLATE_NOOP("tessmar-cli", "fit: %1, %2 % of %3 points"),
+                                     {stage, share, std::to_string(points)});
+    std::fprintf(stderr, "\r%s   ", line.c_str());
     std::fflush(stderr);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "CliText.h"
+
 namespace tessmar::cli {
 
 namespace {
@@ -112,7 +114,7 @@ std::string FitTable(const FitResult &fit, const std::string &model, long double
     t += fit.status == physics::FitStatus::Converged
              ? "converged in " + std::to_string(fit.iterations) +
                    (fit.iterations == 1 ? " iteration\n" : " iterations\n")
-             : fit.message + "\n";
+             : (fit.messageText ? Shown(*fit.messageText) : fit.message) + "\n";
     t += "Model: " + model + "\n";
     if (hallFactor != 1)
         t += "Hall factor " + Significant(hallFactor, 6) + ": the model's " +
@@ -181,10 +183,10 @@ std::string FitTable(const FitResult &fit, const std::string &model, long double
         }
     }
 
-    if (!fit.warnings.empty()) {
-        t += "\nwarnings\n";
-        for (const std::string &w : fit.warnings)
-            t += "  " + w + "\n";
+    if (!fit.warningTexts.empty()) {
+        t += "\n" + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "warnings")) + "\n";
+        for (const MessageText &w : fit.warningTexts)
+            t += "  " + Shown(w) + "\n";
     }
     return t;
 }

@@ -4,6 +4,7 @@
 
 #include "AccurateSolver.h"
 #include "CliOutput.h"
+#include "CliText.h"
 #include "Commands.h"
 #include "Material.h"
 #include "NumberText.h"
@@ -68,7 +69,10 @@ int MaterialsCommand(const std::vector<std::string> &args) {
     for (const physics::Material &material : physics::BuiltinMaterials())
         text += Describe(material) + "\n";
     text += "A material of your own: --material FILE.json (keys in README.md).\n";
-    return WriteStdout(text) ? kExitOk : Fail(kExitWriteFailed, "cannot write the list");
+    return WriteStdout(text)
+               ? kExitOk
+               : Fail(kExitWriteFailed,
+                      CliText(QT_TRANSLATE_NOOP("tessmar-cli", "cannot write the list")));
 }
 
 } // namespace tessmar::cli

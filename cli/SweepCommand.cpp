@@ -2,6 +2,7 @@
 // written as a result file or CSV (with the engine's columns on request).
 #include "BatchPlatform.h"
 #include "CliOutput.h"
+#include "CliText.h"
 #include "Commands.h"
 #include "CsvExport.h"
 #include "ExtendedCsv.h"
@@ -20,7 +21,7 @@ std::optional<int> ParseCommand(CLI::App &command, const std::vector<std::string
     // "tessmar-cli fit --help" shows the help, as the tool's own --help does.
     for (const std::string &arg : args)
         if (arg == "--help" || arg == "-h")
-            return WriteStdout(Usage()) ? kExitOk : Fail(kExitWriteFailed, msg::kFileError);
+            return WriteStdout(Usage()) ? kExitOk : Fail(kExitWriteFailed, FileErrorText());
     command.set_help_flag(); // CLI11's own help text is never shown
     command.allow_extras();
     try {
@@ -41,10 +42,13 @@ std::optional<int> SweepFromOptions(const SweepOptions &options, StateRecord &st
     BatchPlatform platform(isatty(STDERR_FILENO) == 1);
     SweepRequestInto(state, platform, request);
     if (state.DataState != HeldData::Results)
-        return Fail(kExitBadInput, platform.lastMessage.value_or("the sweep did not finish"));
+        return Fail(kExitBadInput, platform.ShownLastMessage(CliText(QT_TRANSLATE_NOOP(
+                                       "tessmar-cli", "the sweep did not finish"))));
     if (state.UndecidedTo > 0)
-        Warn("from " + FloatToStr(state.UndecidedFrom) + " K to " + FloatToStr(state.UndecidedTo) +
-             " K the classic search cannot decide the charge balance; use --solver accurate");
+        Warn(CliText(QT_TRANSLATE_NOOP("tessmar-cli",
+                                       "from %1 K to %2 K the classic search cannot decide the "
+                                       "charge balance; use --solver accurate"),
+                     {FloatToStr(state.UndecidedFrom), FloatToStr(state.UndecidedTo)}));
     return std::nullopt;
 }
 
@@ -60,8 +64,8 @@ int SweepCommand(const std::vector<std::string> &args) {
     if (const auto status = ParseCommand(command, args)) return *status;
     const std::optional<CsvColumns> groups = CsvColumnsOf(columns);
     if (!groups)
-        return UsageError("--columns must be plain, extended, transport or "
-                          "extended,transport");
+        return UsageError(CliText(QT_TRANSLATE_NOOP(
+            "tessmar-cli", "--columns must be plain, extended, transport or extended,transport")));
 
     StateRecord state;
     if (const auto status = SweepFromOptions(options, state)) return *status;

@@ -1,33 +1,29 @@
 #include "SweepOptions.h"
 
 #include "CliOutput.h"
+#include "CliText.h"
 
 namespace tessmar::cli {
 
 namespace {
 
+// The option of each field; CLI11's own help is never shown (the tool's
+// help lists them), so they carry no description.
 struct FieldOption {
     const char *name;
     EditBox edit;
-    const char *help;
 };
 
 constexpr FieldOption kFieldOptions[] = {
-    {"--ed1", kEditEd1, "donor level 1 below the conduction band, meV"},
-    {"--ed2", kEditEd2, "donor level 2, meV"},
-    {"--ea1", kEditEa1, "acceptor level 1 above the valence band, meV"},
-    {"--ea2", kEditEa2, "acceptor level 2, meV"},
-    {"--nd1", kEditNd1, "donor density 1, cm^-3"},
-    {"--nd2", kEditNd2, "donor density 2, cm^-3"},
-    {"--na1", kEditNa1, "acceptor density 1, cm^-3"},
-    {"--na2", kEditNa2, "acceptor density 2, cm^-3"},
-    {"--start", kEditTempStart, "start temperature, K"},
-    {"--end", kEditTempEnd, "end temperature, K"},
+    {"--ed1", kEditEd1},         {"--ed2", kEditEd2},     {"--ea1", kEditEa1}, {"--ea2", kEditEa2},
+    {"--nd1", kEditNd1},         {"--nd2", kEditNd2},     {"--na1", kEditNa1}, {"--na2", kEditNa2},
+    {"--start", kEditTempStart}, {"--end", kEditTempEnd},
 };
 
 } // namespace
 
-const char *const kSweepOptionsHelp =
+const char *const kSweepOptionsHelp = QT_TRANSLATE_NOOP(
+    "tessmar-cli",
     "  --ed1 meV --ed2 meV    donor levels below the conduction band     (39, 0)\n"
     "  --ea1 meV --ea2 meV    acceptor levels above the valence band     (0, 0)\n"
     "  --nd1 N --nd2 N        donor densities, cm^-3                     (1E16, 0)\n"
@@ -45,17 +41,14 @@ const char *const kSweepOptionsHelp =
     "  --donor FILE:CM3       command) or a dopant file (my-p.json:1E19); a species with\n"
     "                         a doping-dependent depth, a localised fraction or\n"
     "                         excited states needs --solver accurate\n"
-    "  --acceptor MEV:CM3[:G]|SPECIES:CM3|FILE:CM3  a further acceptor level, the same\n";
+    "  --acceptor MEV:CM3[:G]|SPECIES:CM3|FILE:CM3  a further acceptor level, the same\n");
 
 void AddSweepOptions(CLI::App &command, SweepOptions &options) {
     for (const FieldOption &field : kFieldOptions)
         command
             .add_option_function<std::string>(
-                field.name,
-                [&options, edit = field.edit](const std::string &text) {
-                    options.fields[edit] = text;
-                },
-                field.help)
+                field.name, [&options, edit = field.edit](
+                                const std::string &text) { options.fields[edit] = text; })
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     // Given twice, the last one counts, as for the fields above.
     for (auto [name, value] : {std::pair{"--step", &options.step},
@@ -87,9 +80,9 @@ std::optional<int> BuildRequestOrFail(const RequestInput &input, SweepRequest &r
     try {
         request = BuildSweepRequest(input);
     } catch (const RequestOptionError &error) {
-        return UsageError(error.what());
+        return UsageError(Shown(error));
     } catch (const RequestRejected &error) {
-        return Fail(kExitBadInput, error.what());
+        return Fail(kExitBadInput, Shown(error));
     }
     return std::nullopt;
 }
@@ -98,8 +91,11 @@ std::optional<std::string> LeftOver(const CLI::App &command) {
     const auto rest = command.remaining();
     if (rest.empty()) return std::nullopt;
     const std::string &first = rest.front();
-    if (first.size() > 1 && first[0] == '-') return "unknown option " + ShownInMessage(first);
-    return "unexpected argument '" + ShownInMessage(first) + "'";
+    if (first.size() > 1 && first[0] == '-')
+        return CliText(QT_TRANSLATE_NOOP("tessmar-cli", "unknown option %1"),
+                       {ShownInMessage(first)});
+    return CliText(QT_TRANSLATE_NOOP("tessmar-cli", "unexpected argument '%1'"),
+                   {ShownInMessage(first)});
 }
 
 std::optional<std::string> EmptyValue(const CLI::App &command) {
@@ -109,8 +105,13 @@ std::optional<std::string> EmptyValue(const CLI::App &command) {
         for (const std::string &value : option->results())
             if (value.empty())
                 return name.rfind('-', 0) == 0
-                           ? "option " + ShownInMessage(name) + " needs a value, not an empty text"
-                           : "the " + ShownInMessage(name) + " given is an empty text";
+                           ? CliText(
+                                 QT_TRANSLATE_NOOP("tessmar-cli",
+                                                   "option %1 needs a value, not an empty text"),
+                                 {ShownInMessage(name)})
+                           : CliText(
+                                 QT_TRANSLATE_NOOP("tessmar-cli", "the %1 given is an empty text"),
+                                 {ShownInMessage(name)});
     }
     return std::nullopt;
 }
@@ -118,7 +119,8 @@ std::optional<std::string> EmptyValue(const CLI::App &command) {
 std::string MissingValue(const CLI::ParseError &error) {
     const std::string what = error.what();
     const auto colon = what.find(':');
-    return "option " + ShownInMessage(what.substr(0, colon)) + " needs a value";
+    return CliText(QT_TRANSLATE_NOOP("tessmar-cli", "option %1 needs a value"),
+                   {ShownInMessage(what.substr(0, colon))});
 }
 
 } // namespace tessmar::cli

@@ -2,11 +2,14 @@
 // command line, for scripts and batch work.
 #include <csignal>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "CliLanguage.h"
 #include "CliOutput.h"
+#include "CliText.h"
 #include "Commands.h"
 #include "Extended.h"
 #include "FloatErrors.h"
@@ -18,35 +21,43 @@ namespace {
 
 using namespace tessmar::cli;
 
-const std::string kUsage =
-    std::string(
-        "Usage:\n"
-        "  tessmar-cli sweep [options]      run a temperature sweep and write the result "
-        "file\n"
-        "  tessmar-cli readout FILE --at T  list the readout table of a result file from "
-        "T kelvin\n"
-        "  tessmar-cli materials            the built-in materials and their values\n"
-        "  tessmar-cli dopants [--material NAME] [--json]\n"
-        "                                   the dopant species of the built-in materials\n"
-        "                                   (--donor P:1E19) with every value and its source\n"
-        "  tessmar-cli analyze [options] [--arrhenius T1:T2] [--json]\n"
-        "  tessmar-cli analyze FILE [--arrhenius T1:T2] [--json]\n"
-        "                                   regimes of a sweep or a saved run (50 % and 90 %\n"
-        "                                   ionisation of each level, intrinsic onset) and\n"
-        "                                   the Arrhenius fit of its points from T1 to T2 K\n"
-        "  tessmar-cli fit DATA --free LIST [options] [--hall-factor r] [--json] [-o FILE]\n"
-        "                                   fit the listed parameters (ed1 ed2 ea1 ea2 nd1 nd2\n"
-        "                                   na1 na2, comma-separated) to measured densities\n"
-        "                                   (CSV: T_K, n_cm3 or p_cm3, sigma_cm3); -o writes\n"
-        "                                   the fitted sweep over the data's temperatures;\n"
-        "                                   with mu_cm2_per_Vs, rho_ohm_cm, RH_cm3_per_C (each\n"
-        "                                   with NAME_sigma) all are fitted jointly, and\n"
-        "                                   mu_l300_n beta_n r_n mu_l300_p beta_p r_p may be\n"
-        "                                   freed too\n"
-        "  tessmar-cli --help | --version\n"
-        "\n"
-        "Sweep options (each value is read exactly as the window's fields read it):\n") +
-    kSweepOptionsHelp +
+// The help, in blocks that the catalogue translates: the commands, the
+// sweep options (SweepOptions.cpp), the output, fit and exit notes.
+const char *const kUsageCommands = QT_TRANSLATE_NOOP(
+    "tessmar-cli",
+    "Usage:\n"
+    "  tessmar-cli sweep [options]      run a temperature sweep and write the result "
+    "file\n"
+    "  tessmar-cli readout FILE --at T  list the readout table of a result file from "
+    "T kelvin\n"
+    "  tessmar-cli materials            the built-in materials and their values\n"
+    "  tessmar-cli dopants [--material NAME] [--json]\n"
+    "                                   the dopant species of the built-in materials\n"
+    "                                   (--donor P:1E19) with every value and its source\n"
+    "  tessmar-cli analyze [options] [--arrhenius T1:T2] [--json]\n"
+    "  tessmar-cli analyze FILE [--arrhenius T1:T2] [--json]\n"
+    "                                   regimes of a sweep or a saved run (50 % and 90 %\n"
+    "                                   ionisation of each level, intrinsic onset) and\n"
+    "                                   the Arrhenius fit of its points from T1 to T2 K\n"
+    "  tessmar-cli fit DATA --free LIST [options] [--hall-factor r] [--json] [-o FILE]\n"
+    "                                   fit the listed parameters (ed1 ed2 ea1 ea2 nd1 nd2\n"
+    "                                   na1 na2, comma-separated) to measured densities\n"
+    "                                   (CSV: T_K, n_cm3 or p_cm3, sigma_cm3); -o writes\n"
+    "                                   the fitted sweep over the data's temperatures;\n"
+    "                                   with mu_cm2_per_Vs, rho_ohm_cm, RH_cm3_per_C (each\n"
+    "                                   with NAME_sigma) all are fitted jointly, and\n"
+    "                                   mu_l300_n beta_n r_n mu_l300_p beta_p r_p may be\n"
+    "                                   freed too\n"
+    "  tessmar-cli --help | --version\n"
+    "\n"
+    "Every command takes --lang ja|en (or the environment's TESSMAR_LANG): the\n"
+    "language of the help, the messages and the reports; numbers and files are\n"
+    "the same in both, and without either the texts are the classic ones.\n"
+    "\n"
+    "Sweep options (each value is read exactly as the window's fields read it):\n");
+
+const char *const kUsageOutput = QT_TRANSLATE_NOOP(
+    "tessmar-cli",
     "  -o FILE                write to FILE ('-' or none: standard output)\n"
     "  --csv                  write CSV (T_K,EF_eV,n_cm3,p_cm3, 17 digits) instead\n"
     "  --columns extended     CSV with ni_cm3,Ei_eV,Ec_eV and each level's ionised\n"
@@ -67,12 +78,12 @@ const std::string kUsage =
     "  --json                 the result as JSON\n"
     "\n"
     "Exit status: 0 done, 1 the output could not be written, 2 bad input,\n"
-    "3 a fit that did not converge, 4 out of memory or another failure of the system.\n";
+    "3 a fit that did not converge, 4 out of memory or another failure of the system.\n");
 
 } // namespace
 
-const std::string &tessmar::cli::Usage() {
-    return kUsage;
+std::string tessmar::cli::Usage() {
+    return CliText(kUsageCommands) + CliText(kSweepOptionsHelp) + CliText(kUsageOutput);
 }
 
 namespace {
@@ -84,23 +95,26 @@ const std::map<std::string, Command> kCommands = {
     {"analyze", AnalyzeCommand}, {"fit", FitCommand},         {"dopants", DopantsCommand},
 };
 
-int Run(int argc, char **argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) return UsageError("missing command");
+int Run(int argc, char **argv, std::unique_ptr<QCoreApplication> &app) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto status = ChooseLanguage(args, app)) return *status;
+    if (args.empty())
+        return UsageError(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "missing command")));
     const std::string &name = args[0];
     if (name == "--help" || name == "-h")
-        return WriteStdout(kUsage) ? kExitOk : Fail(kExitWriteFailed, tessmar::msg::kFileError);
+        return WriteStdout(Usage()) ? kExitOk : Fail(kExitWriteFailed, FileErrorText());
     if (name == "--version")
         return WriteStdout(std::string("tessmar-cli ") + tessmar::kVersion + "\n")
                    ? kExitOk
-                   : Fail(kExitWriteFailed, tessmar::msg::kFileError);
+                   : Fail(kExitWriteFailed, FileErrorText());
     const auto command = kCommands.find(name);
     if (command == kCommands.end())
-        return UsageError("unknown command " + tessmar::ShownInMessage(name));
+        return UsageError(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "unknown command %1"),
+                                  {tessmar::ShownInMessage(name)}));
     try {
         return command->second({args.begin() + 1, args.end()});
     } catch (const tessmar::Error &error) {
-        return Fail(kExitBadInput, error.what());
+        return Fail(kExitBadInput, Shown(error));
     }
 }
 
@@ -114,13 +128,17 @@ int main(int argc, char **argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     if (!tessmar::ExtendedPrecisionInForce())
         return Fail(kExitSystemFailure, tessmar::msg::kNoExtendedPrecision);
+    // The catalogues' application object, when a language is chosen; it
+    // outlives every message, those about a failure of the system too.
+    std::unique_ptr<QCoreApplication> app;
     try {
-        return Run(argc, argv);
+        return Run(argc, argv, app);
     } catch (const std::bad_alloc &) {
-        return Fail(kExitSystemFailure, "out of memory");
+        return Fail(kExitSystemFailure, CliText(QT_TRANSLATE_NOOP("tessmar-cli", "out of memory")));
     } catch (const std::exception &error) {
-        return Fail(kExitSystemFailure, error.what());
+        return Fail(kExitSystemFailure, Shown(error));
     } catch (...) {
-        return Fail(kExitSystemFailure, "unexpected failure");
+        return Fail(kExitSystemFailure,
+                    CliText(QT_TRANSLATE_NOOP("tessmar-cli", "unexpected failure")));
     }
 }

@@ -63,7 +63,7 @@ void Save1Click(StateRecord &s, Platform &platform) {
     try {
         bytes = ResultFileBytes(s);
     } catch (const FileRefusedError &error) {
-        ShowFileError(platform, error.what()); // a model too large to be read back
+        ShowFileError(platform, error); // a model too large to be read back
         return;
     }
     if (!WriteFileAtomically(*path, bytes)) {
@@ -84,7 +84,7 @@ void LoadResultFile(StateRecord &s, Platform &platform, const std::string &path)
         contents = ReadResultFile(path, s);
         model = ParseModelTrailer(contents.trailer, TemperaturesOf(contents.rows));
     } catch (const FileRefusedError &error) {
-        ShowFileError(platform, error.what());
+        ShowFileError(platform, error);
         return;
     }
     s.Model = std::move(model);

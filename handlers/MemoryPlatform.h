@@ -38,7 +38,15 @@ class MemoryPlatform : public Platform {
 
     int MessageBox(const std::string &text, const std::string &, unsigned flags) override {
         lastMessage = text;
+        lastMessageText.reset();
         return flags == kMbYesNo ? kIdYes : kIdOk;
+    }
+
+    int MessageBoxText(const MessageText &text, const std::string &caption,
+                       unsigned flags) override {
+        const int answer = MessageBox(text.Render(), caption, flags);
+        lastMessageText = text;
+        return answer;
     }
 
     void ShowNote(const std::string &text) override { note = text; }
@@ -55,7 +63,8 @@ class MemoryPlatform : public Platform {
     int comboIndex = kStartupStepIndex;
     std::vector<std::string> memo;
     std::optional<std::string> lastMessage;
-    std::string note; // the last note shown about the results
+    std::optional<MessageText> lastMessageText; // the last box's text, when a catalogue text
+    std::string note;                           // the last note shown about the results
 
   private:
     static std::size_t Slot(int edit) { return static_cast<std::size_t>(edit - 1); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "MessageText.h"
 #include "ResultSeries.h"
 
 namespace tessmar {
@@ -40,6 +41,13 @@ class Platform {
 
     // A modal box owned by the main window; returns the pressed button's code.
     virtual int MessageBox(const std::string &text, const std::string &caption, unsigned flags) = 0;
+    // The same box for a catalogue text (the caption is one of msg's
+    // captions): a platform that speaks the chosen language translates
+    // both; by default the source texts are shown.
+    virtual int MessageBoxText(const MessageText &text, const std::string &caption,
+                               unsigned flags) {
+        return MessageBox(text.Render(), caption, flags);
+    }
 
     // The progress window.
     virtual void SetProgressMax(int max) = 0;
@@ -51,6 +59,8 @@ class Platform {
     // window) or a warning on standard error (the command-line tool); an
     // empty text takes the note away.
     virtual void ShowNote(const std::string &text) { (void)text; }
+    // The same for a catalogue text, translated where a language is chosen.
+    virtual void ShowNoteText(const MessageText &text) { ShowNote(text.Render()); }
 
     // The file dialogs: the chosen path, or nothing when cancelled.
     virtual std::optional<std::string> RunOpenDialog() = 0;

@@ -3,7 +3,8 @@
 namespace tessmar {
 
 std::ostream &operator<<(std::ostream &out, HeldData held) {
-    return out << (held == HeldData::Results ? "results held" : "no results held");
+    // For a test's report of a state, never shown to a user.
+    return out << (held == HeldData::Results ? "results held" : "no results held"); // not shown
 }
 
 std::ostream &operator<<(std::ostream &out, DiscardAnswer answer) {
@@ -15,7 +16,7 @@ std::ostream &operator<<(std::ostream &out, DiscardAnswer answer) {
     case DiscardAnswer::None:
         break;
     }
-    return out << "no answer";
+    return out << "no answer"; // not shown
 }
 
 } // namespace tessmar

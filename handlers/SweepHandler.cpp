@@ -31,11 +31,14 @@ void SolveNeutrality(StateRecord &s) {
     ClassicSearch(CrystalOf(s), s.Temp, s);
 }
 
+MessageText UndecidedNoteText(double warmest, double coldest, int stepIndex) {
+    return MessageText{msg::kContext,
+                       msg::kUndecidedFormat,
+                       {TemperatureText(coldest, stepIndex), TemperatureText(warmest, stepIndex)}};
+}
+
 std::string UndecidedNote(double warmest, double coldest, int stepIndex) {
-    std::string note = msg::kUndecidedFormat;
-    note.replace(note.find("%s"), 2, TemperatureText(coldest, stepIndex));
-    note.replace(note.find("%s"), 2, TemperatureText(warmest, stepIndex));
-    return note;
+    return UndecidedNoteText(warmest, coldest, stepIndex).Render();
 }
 
 void SweepIntoState(StateRecord &s, Platform &platform, const PointSolverFactory &solvers) {

@@ -29,6 +29,9 @@ void SweepRequestInto(StateRecord &state, Platform &platform, const SweepRequest
 // The note shown after a sweep in which the classic search left the
 // balance undecided from `coldest` to `warmest` kelvin, the temperatures
 // written as the sweep's step reads them (10.0 K, not 9.99999999990932 K).
+// UndecidedNoteText is the note as a catalogue text, UndecidedNote its
+// source text.
+MessageText UndecidedNoteText(double warmest, double coldest, int stepIndex);
 std::string UndecidedNote(double warmest, double coldest, int stepIndex);
 
 // The sweep of Button1Click once the parameters are read, run inline by a

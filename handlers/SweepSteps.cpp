@@ -71,7 +71,7 @@ void ReportUndecided(StateRecord &s, Platform &platform, const UndecidedTemps &t
     if (!completed || !temps.warmest) return;
     s.UndecidedFrom = *temps.coldest;
     s.UndecidedTo = *temps.warmest;
-    platform.ShowNote(UndecidedNote(s.UndecidedTo, s.UndecidedFrom, s.StepIndex));
+    platform.ShowNoteText(UndecidedNoteText(s.UndecidedTo, s.UndecidedFrom, s.StepIndex));
 }
 
 SweepRequest RequestOf(const StateRecord &s) {

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QTranslator>
+#include <string>
+#include <vector>
 
 #include "FloatErrors.h"
 
@@ -41,7 +43,12 @@ void InstallCatalogue(QCoreApplication &app, Language language) {
 
 QString Translate(const MessageText &message) {
     const QString pattern = QCoreApplication::translate(message.context, message.source);
-    return QString::fromStdString(SubstituteArguments(pattern.toStdString(), message.args));
+    std::vector<std::string> texts;
+    texts.reserve(message.args.size());
+    for (const MessageArgument &arg : message.args)
+        texts.push_back(arg.message() != nullptr ? Translate(*arg.message()).toStdString()
+                                                 : arg.text());
+    return QString::fromStdString(SubstituteArguments(pattern.toStdString(), texts));
 }
 
 QString ErrorText(const std::exception &error) {

@@ -52,14 +52,22 @@ physics::Model EngineModel(const ParameterSet &p, const ModelSettings &settings)
     return model;
 }
 
+std::optional<MessageText> ModelSummaryText(const ModelSettings &s) {
+    if (IsClassic(s)) return std::nullopt;
+    // The solver's, the statistics' and the material's names are those of
+    // the result file and the command line, the same in every language.
+    std::vector<MessageArgument> args = {std::string(SolverName(s.solver)),
+                                         std::string(physics::StatisticsName(s.statistics)),
+                                         s.material.name};
+    if (s.extraLevels.empty())
+        return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1 · %2 · %3"), std::move(args));
+    args.emplace_back(std::to_string(4 + s.extraLevels.size()));
+    return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1 · %2 · %3 · %4 levels"), std::move(args));
+}
+
 std::string ModelSummary(const ModelSettings &s) {
-    if (IsClassic(s)) return "";
-    std::string summary = std::string(SolverName(s.solver)) + " · " +
-                          std::string(physics::StatisticsName(s.statistics)) + " · " +
-                          s.material.name;
-    if (!s.extraLevels.empty())
-        summary += " · " + std::to_string(4 + s.extraLevels.size()) + " levels";
-    return summary;
+    const auto text = ModelSummaryText(s);
+    return text ? text->Render() : "";
 }
 
 } // namespace tessmar

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "MessageText.h"
 #include "Model.h"
 #include "ParameterSet.h"
 
@@ -42,6 +43,9 @@ physics::Model EngineModel(const ParameterSet &parameters, const ModelSettings &
 
 // A short line naming a model that is not the classic one, e.g.
 // "accurate · fermi-dirac · si · 5 levels"; "" for the classic model.
+// ModelSummaryText is the line as a catalogue text (nullopt for the
+// classic model), ModelSummary its source text.
+std::optional<MessageText> ModelSummaryText(const ModelSettings &settings);
 std::string ModelSummary(const ModelSettings &settings);
 
 } // namespace tessmar

@@ -60,16 +60,18 @@ class AccurateRun {
 // The first level whose real-dopant additions (Level.h) the classic
 // bisection does not solve: it keeps the classic program's plain levels and
 // tolerances, so such a model needs the accurate solver. "" when none.
-std::string LevelNeedingAccurate(const physics::Model &model) {
+// The first level that only the accurate solver solves, as the refusal
+// names it: "donor 3 (Bi)".
+std::optional<MessageText> LevelNeedingAccurate(const physics::Model &model) {
     for (std::size_t i = 0; i < model.levels.size(); ++i) {
         const physics::Level &level = model.levels[i];
         if (physics::IsPlainLevel(level)) continue;
-        std::string name = level.kind == physics::LevelKind::Donor ? "donor " : "acceptor ";
-        name += std::to_string(physics::NumberInKind(model.levels, i));
-        if (!level.species.empty()) name += " (" + ShownInMessage(level.species) + ")";
-        return name;
+        MessageText name = physics::LevelName(level.kind, physics::NumberInKind(model.levels, i));
+        if (level.species.empty()) return name;
+        return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1 (%2)"),
+                             {std::move(name), ShownInMessage(level.species)});
     }
-    return "";
+    return std::nullopt;
 }
 
 } // namespace
@@ -85,13 +87,15 @@ PointSolverFactory SolverFor(const ParameterSet &parameters, const ModelSettings
         return [model]() -> PointSolver { return AccurateRun(model); };
     }
     // The refusal is the first point's error, as an unsound level's is.
-    const std::string refused = LevelNeedingAccurate(*model);
+    const std::optional<MessageText> refused = LevelNeedingAccurate(*model);
     return [model, refused]() -> PointSolver {
         return [model, refused](double temp, ClassicSearchState &out) {
-            if (!refused.empty())
-                throw physics::ModelError(refused +
-                                          ": a doping-dependent depth, a localised fraction or "
-                                          "excited states need the accurate solver");
+            if (refused)
+                throw physics::ModelError(EngineMessage(
+                    QT_TRANSLATE_NOOP("tessmar",
+                                      "%1: a doping-dependent depth, a localised fraction or "
+                                      "excited states need the accurate solver"),
+                    {*refused}));
             const physics::BisectionResult result = physics::BisectionSearch(*model, temp);
             out = result.state;
             StoreDensities(result.electronsCm3, result.holesCm3, out);

@@ -34,7 +34,7 @@ std::string DensityText(double value) {
 } // namespace
 
 std::array<std::string, 8> PresetTexts(int number) {
-    if (number < 1 || number > kPresetCount) throw std::out_of_range("preset number");
+    if (number < 1 || number > kPresetCount) throw std::out_of_range("preset number"); // not shown
     const Preset &p = kPresets[number - 1];
     return {IntToStr(p.Ed1),    IntToStr(p.Ed2),    IntToStr(p.Ea1),    IntToStr(p.Ea2),
             DensityText(p.Nd1), DensityText(p.Nd2), DensityText(p.Na1), DensityText(p.Na2)};

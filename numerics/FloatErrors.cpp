@@ -63,6 +63,11 @@ std::string ShownInMessage(std::string_view text) {
     return shown;
 }
 
+MessageArgument ReasonOf(const Error &error) {
+    if (error.message() != nullptr) return *error.message();
+    return std::string(error.what());
+}
+
 ConvertError::ConvertError(const std::string &text)
     : Error(MessageText{msg::kContext, msg::kNotANumberFormat, {ShownInMessage(text)}}),
       text_(text) {}

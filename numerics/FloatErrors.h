@@ -38,6 +38,10 @@ class Error : public std::runtime_error {
     std::optional<MessageText> message_;
 };
 
+// An error as an argument of another message: its catalogue text when it
+// has one, its own text otherwise.
+MessageArgument ReasonOf(const Error &error);
+
 // A text that should hold a number and does not.
 class ConvertError : public Error {
   public:

@@ -19,4 +19,15 @@ std::string SubstituteArguments(std::string_view pattern, const std::vector<std:
     return text;
 }
 
+MessageArgument::MessageArgument(MessageText message)
+    : text_(message.Render()), message_(std::make_shared<const MessageText>(std::move(message))) {}
+
+std::string MessageText::Render() const {
+    std::vector<std::string> texts;
+    texts.reserve(args.size());
+    for (const MessageArgument &arg : args)
+        texts.push_back(arg.text());
+    return SubstituteArguments(source, texts);
+}
+
 } // namespace tessmar

@@ -51,23 +51,20 @@ inline constexpr const char *kNoExtendedPrecision = QT_TRANSLATE_NOOP(
                     "ビット仮数・最近接丸め）になっていないため、正しい結果を計算できません。");
 // "From T1 K to T2 K the classic search cannot decide the charge balance:
 // use the accurate solver (Parameters > Calculation model…)." T1 and T2
-// replace the two %s.
+// replace %1 and %2.
 inline constexpr const char *kUndecidedFormat = QT_TRANSLATE_NOOP(
-    "tessmar::msg", "%s K から %s K までは古典的な探索では電荷の釣り合いが決まりません。"
+    "tessmar::msg", "%1 K から %2 K までは古典的な探索では電荷の釣り合いが決まりません。"
                     "「パラメータ」→「計算モデル…」で正確な解法（accurate）を選んでください。");
-// "The file's setting '%s' is not one this program knows." / "... cannot be
-// used: %s"
+// "The file's setting '%1' is not one this program knows." / "... cannot be
+// used: %2"
 inline constexpr const char *kUnknownSettingFormat =
-    QT_TRANSLATE_NOOP("tessmar::msg", "ファイルの設定 '%s' はこのプログラムでは使えません。");
+    QT_TRANSLATE_NOOP("tessmar::msg", "ファイルの設定 '%1' はこのプログラムでは使えません。");
 inline constexpr const char *kBadSettingFormat =
-    QT_TRANSLATE_NOOP("tessmar::msg", "ファイルの設定 '%s' が読めません: %s");
-inline constexpr const char *kFileTooLargeLead =
-    QT_TRANSLATE_NOOP("tessmar::msg", "ファイルが大きすぎます。結果ファイルは最大 ");
-inline constexpr const char *kFileTooLargeTail = QT_TRANSLATE_NOOP("tessmar::msg", " バイトです。");
+    QT_TRANSLATE_NOOP("tessmar::msg", "ファイルの設定 '%1' が読めません: %2");
+inline constexpr const char *kFileTooLargeFormat =
+    QT_TRANSLATE_NOOP("tessmar::msg", "ファイルが大きすぎます。結果ファイルは最大 %1 バイトです。");
 // "The file's settings lines are too large: they hold at most N bytes."
-inline constexpr const char *kSettingsTooLargeLead =
-    QT_TRANSLATE_NOOP("tessmar::msg", "ファイルの設定行が大きすぎます。設定行は最大 ");
-inline constexpr const char *kSettingsTooLargeTail =
-    QT_TRANSLATE_NOOP("tessmar::msg", " バイトです。");
+inline constexpr const char *kSettingsTooLargeFormat = QT_TRANSLATE_NOOP(
+    "tessmar::msg", "ファイルの設定行が大きすぎます。設定行は最大 %1 バイトです。");
 
 } // namespace tessmar::msg

@@ -87,9 +87,10 @@ NewtonEnd Newton(detail::ChargeTerms &terms, const BandConditions &band, long do
         }
         const long double f = LogRatio(s.positive, s.negative);
         if (std::isnan(f))
-            throw ModelError("at " + ShownNumber(temperatureK) +
-                             " K the charge densities lie beyond the range of extended "
-                             "precision: no Fermi level can be found");
+            throw ModelError(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "at %1 K the charge densities lie beyond the range of "
+                                             "extended precision: no Fermi level can be found"),
+                {ShownNumber(temperatureK)}));
         if (f == 0) return {u, z};
         if (f > 0)
             lo = u;
@@ -126,8 +127,9 @@ NewtonEnd Newton(detail::ChargeTerms &terms, const BandConditions &band, long do
             z = Exp(u);
         }
     }
-    throw ModelError("no neutral Fermi level found at " + ShownNumber(temperatureK) + " K in " +
-                     std::to_string(kMaxBalanceEvaluations) + " evaluations");
+    throw ModelError(EngineMessage(
+        QT_TRANSLATE_NOOP("tessmar", "no neutral Fermi level found at %1 K in %2 evaluations"),
+        {ShownNumber(temperatureK), std::to_string(kMaxBalanceEvaluations)}));
 }
 
 // The root found from any start carries the rounding of the path that led

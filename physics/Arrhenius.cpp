@@ -57,8 +57,10 @@ ArrheniusLine FitLine(const std::vector<Point> &points, long double exponent,
 ArrheniusResult FitArrhenius(const Model &model, std::span<const CarrierSample> samples,
                              long double fromK, long double toK) {
     if (!(std::isfinite(fromK) && std::isfinite(toK) && fromK > 0 && fromK < toK))
-        throw AnalysisError("the fit range " + Kelvin(fromK) + " to " + Kelvin(toK) +
-                            " must lie above 0 K and run upwards");
+        throw AnalysisError(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar",
+                              "the fit range %1 to %2 must lie above 0 K and run upwards"),
+            {Kelvin(fromK), Kelvin(toK)}));
     const long double net = NetDonorDensity(model);
     const Carrier carrier = net >= 0 ? Carrier::Electrons : Carrier::Holes;
     const long double compensating = DensityOfKind(
@@ -71,21 +73,26 @@ ArrheniusResult FitArrhenius(const Model &model, std::span<const CarrierSample> 
         const long double density =
             carrier == Carrier::Electrons ? sample.electronsCm3 : sample.holesCm3;
         if (!(std::isfinite(density) && density > 0))
-            throw AnalysisError("the density at " + Kelvin(sample.temperatureK) +
-                                " is not a positive number and has no logarithm");
+            throw AnalysisError(EngineMessage(
+                QT_TRANSLATE_NOOP(
+                    "tessmar", "the density at %1 is not a positive number and has no logarithm"),
+                {Kelvin(sample.temperatureK)}));
         points.push_back({sample.temperatureK, density});
     }
     if (points.size() < kMinArrheniusPoints)
-        throw AnalysisError("the fit from " + Kelvin(fromK) + " to " + Kelvin(toK) +
-                            " needs at least " + std::to_string(kMinArrheniusPoints) +
-                            " points of the sweep, not " + std::to_string(points.size()));
+        throw AnalysisError(EngineMessage(
+            QT_TRANSLATE_NOOP(
+                "tessmar", "the fit from %1 to %2 needs at least %3 points of the sweep, not %4"),
+            {Kelvin(fromK), Kelvin(toK), std::to_string(kMinArrheniusPoints),
+             std::to_string(points.size())}));
     const auto [coldest, warmest] =
         std::minmax_element(points.begin(), points.end(), [](const Point &a, const Point &b) {
             return a.temperatureK < b.temperatureK;
         });
     if (coldest->temperatureK == warmest->temperatureK)
-        throw AnalysisError("the points from " + Kelvin(fromK) + " to " + Kelvin(toK) +
-                            " lie at one temperature");
+        throw AnalysisError(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "the points from %1 to %2 lie at one temperature"),
+            {Kelvin(fromK), Kelvin(toK)}));
 
     const auto [lowest, highest] =
         std::minmax_element(points.begin(), points.end(), [](const Point &a, const Point &b) {

@@ -9,15 +9,17 @@ namespace tessmar::physics {
 
 GapClosedError::GapClosedError(const std::string &material, long double temperatureK,
                                long double gapEv)
-    : ModelError("the band gap of material '" + ShownInMessage(material) + "' is closed at " +
-                 ShownNumber(temperatureK) + " K (Eg = " + ShownNumber(gapEv) +
-                 " eV): there is no Fermi level to find there"),
+    : ModelError(EngineMessage(
+          QT_TRANSLATE_NOOP("tessmar", "the band gap of material '%1' is closed at %2 K (Eg = %3 "
+                                       "eV): there is no Fermi level to find there"),
+          {ShownInMessage(material), ShownNumber(temperatureK), ShownNumber(gapEv)})),
       temperatureK_(temperatureK), gapEv_(gapEv) {}
 
 BandConditions ConditionsAt(const Material &material, long double temperatureK) {
     if (!(std::isfinite(temperatureK) && temperatureK > 0))
-        throw ModelError("the temperature must be above 0 K, not " + ShownNumber(temperatureK) +
-                         " K");
+        throw ModelError(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "the temperature must be above 0 K, not %1 K"),
+            {ShownNumber(temperatureK)}));
     if (auto problem = MaterialProblem(material)) throw ModelError(*problem);
     const long double gap = BandGapJ(material, temperatureK);
     if (!(gap > 0)) throw GapClosedError(material.name, temperatureK, gap / material.electronVoltJ);

@@ -10,9 +10,8 @@ namespace tessmar::physics::detail {
 
 namespace {
 
-std::string LevelName(const std::vector<Level> &levels, std::size_t index) {
-    return std::string(levels[index].kind == LevelKind::Donor ? "donor " : "acceptor ") +
-           std::to_string(NumberInKind(levels, index));
+MessageText NameOfLevel(const std::vector<Level> &levels, std::size_t index) {
+    return LevelName(levels[index].kind, NumberInKind(levels, index));
 }
 
 // Neumaier's compensated sum: exact for a few densities that cancel.
@@ -43,7 +42,8 @@ ChargeTerms::ChargeTerms(const Model &model, const BandConditions &band)
     for (std::size_t i = 0; i < model.levels.size(); ++i) {
         const Level &level = model.levels[i];
         if (const auto problem = LevelProblem(level, model.material, std::nullopt))
-            throw ModelError(LevelName(model.levels, i) + ": " + *problem);
+            throw ModelError(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1: %2"),
+                                           {NameOfLevel(model.levels, i), *problem}));
         const auto [b, notB] = LocalisedPartsOf(level);
         terms[i] = {level.kind == LevelKind::Donor,
                     level.densityCm3,

@@ -44,8 +44,9 @@ class Keys {
     Keys(const JsonValue &object, const std::string &origin, std::string where = "")
         : object_(object), origin_(origin), where_(std::move(where)) {}
 
-    [[noreturn]] void Fail(const std::string &message) const {
-        throw DopantFileError("dopant '" + ShownInMessage(origin_) + "': " + where_ + message);
+    [[noreturn]] void Fail(MessageArgument message) const {
+        throw DopantFileError(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "dopant '%1': %2%3"),
+                                            {ShownInMessage(origin_), where_, std::move(message)}));
     }
 
     template <std::size_t N> void OnlyOf(const std::array<const char *, N> &known) const {
@@ -53,7 +54,8 @@ class Keys {
             const std::string &key = member.first;
             if (std::find_if(known.begin(), known.end(),
                              [&key](const char *k) { return key == k; }) == known.end())
-                Fail("unknown key \"" + ShownInMessage(key) + "\"");
+                Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "unknown key \"%1\""),
+                                   {ShownInMessage(key)}));
         }
     }
 
@@ -62,29 +64,37 @@ class Keys {
     std::string String(std::string_view key) const {
         const JsonValue &value = Get(key);
         if (value.kind != JsonValue::Kind::String)
-            Fail("key \"" + std::string(key) + "\" must be a string");
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\" must be a string"),
+                               {std::string(key)}));
         return value.text;
     }
 
     long double Number(std::string_view key, Range range) const {
         const JsonValue &value = Get(key);
         if (value.kind != JsonValue::Kind::Number)
-            Fail("key \"" + std::string(key) + "\" must be a number");
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\" must be a number"),
+                               {std::string(key)}));
         const long double x = value.number;
         // Stored and solved as doubles hold them: beyond the largest double
         // a value would be infinite there.
         constexpr long double kLargest = std::numeric_limits<double>::max();
         const bool ok = (range == Range::Positive ? x > 0 : x >= 0) && x <= kLargest;
         if (!ok)
-            Fail("key \"" + std::string(key) + "\" must be " +
-                 (range == Range::Positive ? "above 0" : "0 or more") + " and at most " +
-                 FormatShortExtended(kLargest) + ", not " + FormatShortExtended(x));
+            Fail(EngineMessage(
+                range == Range::Positive
+                    ? QT_TRANSLATE_NOOP("tessmar",
+                                        "key \"%1\" must be above 0 and at most %2, not %3")
+                    : QT_TRANSLATE_NOOP("tessmar",
+                                        "key \"%1\" must be 0 or more and at most %2, not %3"),
+                {std::string(key), FormatShortExtended(kLargest), FormatShortExtended(x)}));
         return x;
     }
 
     const JsonValue &Get(std::string_view key) const {
         const auto found = object_.members.find(key);
-        if (found == object_.members.end()) Fail("missing key \"" + std::string(key) + "\"");
+        if (found == object_.members.end())
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "missing key \"%1\""),
+                               {std::string(key)}));
         return found->second;
     }
 
@@ -103,7 +113,8 @@ JsonValue ParseObject(std::string_view text, const std::string &origin) {
                                                 .containersInLists = true,
                                                 .keyBeforeValueErrors = true});
     if (!read.problem.empty())
-        throw DopantFileError("dopant '" + ShownInMessage(origin) + "': " + read.problem);
+        throw DopantFileError(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "dopant '%1': %2%3"),
+                                            {ShownInMessage(origin), "", read.problem}));
     return std::move(read.object);
 }
 

@@ -67,8 +67,9 @@ long double FromGsl(GslFunction function, const char *name, long double eta) {
     gsl_sf_result result;
     const int status = function(static_cast<double>(eta), &result);
     if (status != GSL_SUCCESS)
-        throw ModelError(std::string("the Fermi-Dirac integral ") + name +
-                         " failed at eta = " + ShownNumber(eta) + ": " + gsl_strerror(status));
+        throw ModelError(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "the Fermi-Dirac integral %1 failed at eta = %2: %3"),
+            {std::string(name), ShownNumber(eta), gsl_strerror(status)}));
     return result.val;
 }
 

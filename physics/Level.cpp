@@ -93,68 +93,103 @@ long double EffectiveDepthJ(const Level &level, const Material &material) {
 
 namespace {
 
-std::optional<std::string> LawProblem(const char *law, long double referenceCm3,
+// A law of the level's extras: its reference density and its exponent.
+struct LawTexts {
+    const char *badReference; // %1 the largest density, %2 the value
+    const char *badExponent;  // %1 the largest exponent, %2 the value
+};
+
+constexpr LawTexts kDepthLoweringTexts = {
+    QT_TRANSLATE_NOOP(
+        "tessmar",
+        "the depth-lowering reference density must be above 0 and at most %1 cm^-3, not %2"),
+    QT_TRANSLATE_NOOP("tessmar",
+                      "the depth-lowering exponent must be above 0 and at most %1, not %2")};
+constexpr LawTexts kLocalisationTexts = {
+    QT_TRANSLATE_NOOP(
+        "tessmar",
+        "the localisation reference density must be above 0 and at most %1 cm^-3, not %2"),
+    QT_TRANSLATE_NOOP("tessmar",
+                      "the localisation exponent must be above 0 and at most %1, not %2")};
+
+std::optional<MessageText> LawProblem(const LawTexts &texts, long double referenceCm3,
                                       long double exponent) {
     constexpr long double kLargest = std::numeric_limits<double>::max();
     if (!(referenceCm3 > 0 && referenceCm3 <= kLargest))
-        return std::string("the ") + law + " reference density must be above 0 and at most " +
-               FormatShortExtended(kLargest) + " cm^-3, not " + FormatShortExtended(referenceCm3);
+        return EngineMessage(texts.badReference,
+                             {FormatShortExtended(kLargest), FormatShortExtended(referenceCm3)});
     if (!(exponent > 0 && exponent <= kMaxLawExponent))
-        return std::string("the ") + law + " exponent must be above 0 and at most " +
-               FormatShortExtended(kMaxLawExponent) + ", not " + FormatShortExtended(exponent);
+        return EngineMessage(texts.badExponent,
+                             {FormatShortExtended(kMaxLawExponent), FormatShortExtended(exponent)});
     return std::nullopt;
 }
 
-std::optional<std::string> AdditionProblem(const Level &level) {
+std::optional<MessageText> AdditionProblem(const Level &level) {
     constexpr long double kLargest = std::numeric_limits<double>::max();
     if (level.depthLowering)
-        if (auto problem = LawProblem("depth-lowering", level.depthLowering->referenceCm3,
+        if (auto problem = LawProblem(kDepthLoweringTexts, level.depthLowering->referenceCm3,
                                       level.depthLowering->exponent))
             return problem;
     if (level.localisation)
-        if (auto problem = LawProblem("localisation", level.localisation->referenceCm3,
+        if (auto problem = LawProblem(kLocalisationTexts, level.localisation->referenceCm3,
                                       level.localisation->exponent))
             return problem;
     if (level.excitedStates.size() > kMaxExcitedStates)
-        return "at most " + std::to_string(kMaxExcitedStates) + " excited states, not " +
-               std::to_string(level.excitedStates.size());
+        return EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "at most %1 excited states, not %2"),
+            {std::to_string(kMaxExcitedStates), std::to_string(level.excitedStates.size())});
     for (std::size_t i = 0; i < level.excitedStates.size(); ++i) {
         const ExcitedState &state = level.excitedStates[i];
         // The words are made only for a refusal: the engine checks every
         // level at every temperature.
-        const auto which = [i] { return "excited state " + std::to_string(i + 1); };
         if (!(state.aboveGroundMeV >= 0 && state.aboveGroundMeV <= kLargest))
-            return "the energy of " + which() + " must be from 0 to " +
-                   FormatShortExtended(kLargest) + " meV, not " +
-                   FormatShortExtended(state.aboveGroundMeV);
+            return EngineMessage(
+                QT_TRANSLATE_NOOP(
+                    "tessmar", "the energy of excited state %1 must be from 0 to %2 meV, not %3"),
+                {std::to_string(i + 1), FormatShortExtended(kLargest),
+                 FormatShortExtended(state.aboveGroundMeV)});
         if (!(state.degeneracy >= 0 && state.degeneracy <= kLargest))
-            return "the degeneracy of " + which() + " must be from 0 to " +
-                   FormatShortExtended(kLargest) + ", not " + FormatShortExtended(state.degeneracy);
+            return EngineMessage(
+                QT_TRANSLATE_NOOP(
+                    "tessmar", "the degeneracy of excited state %1 must be from 0 to %2, not %3"),
+                {std::to_string(i + 1), FormatShortExtended(kLargest),
+                 FormatShortExtended(state.degeneracy)});
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> LevelProblem(const Level &level, const Material &material,
+std::optional<MessageText> LevelProblem(const Level &level, const Material &material,
                                         std::optional<long double> coldestK) {
     constexpr long double kLargest = std::numeric_limits<double>::max();
-    if (!std::isfinite(level.depthMeV)) return "the depth must be a finite number";
+    if (!std::isfinite(level.depthMeV))
+        return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the depth must be a finite number"));
     if (coldestK) {
         const long double gapMeV = BandGapJ(material, *coldestK) / material.electronVoltJ * 1000;
         if (!(level.depthMeV >= 0 && level.depthMeV <= gapMeV))
-            return "the depth " + FormatShortExtended(level.depthMeV) +
-                   " meV lies outside the band gap (0 to " + FormatShortExtended(gapMeV) +
-                   " meV at " + FormatShortExtended(*coldestK) + " K)";
+            return EngineMessage(
+                QT_TRANSLATE_NOOP(
+                    "tessmar", "the depth %1 meV lies outside the band gap (0 to %2 meV at %3 K)"),
+                {FormatShortExtended(level.depthMeV), FormatShortExtended(gapMeV),
+                 FormatShortExtended(*coldestK)});
     }
     if (!(level.densityCm3 >= 0 && level.densityCm3 <= kLargest))
-        return "the density must be from 0 to " + FormatShortExtended(kLargest) + " cm^-3, not " +
-               FormatShortExtended(level.densityCm3);
+        return EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "the density must be from 0 to %1 cm^-3, not %2"),
+            {FormatShortExtended(kLargest), FormatShortExtended(level.densityCm3)});
     const long double g = DegeneracyOf(level, material);
     if (!(g > 0 && g <= kLargest))
-        return "the degeneracy must be above 0 and at most " + FormatShortExtended(kLargest) +
-               ", not " + FormatShortExtended(g);
+        return EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "the degeneracy must be above 0 and at most %1, not %2"),
+            {FormatShortExtended(kLargest), FormatShortExtended(g)});
     return AdditionProblem(level);
+}
+
+MessageText LevelName(LevelKind kind, int number) {
+    return EngineMessage(kind == LevelKind::Donor ? QT_TRANSLATE_NOOP("tessmar", "donor %1")
+                                                  : QT_TRANSLATE_NOOP("tessmar", "acceptor %1"),
+                         {std::to_string(number)});
 }
 
 int NumberInKind(std::span<const Level> levels, std::size_t index) {

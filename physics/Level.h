@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "MessageText.h"
+
 namespace tessmar::physics {
 
 struct Material;
@@ -128,10 +130,15 @@ long double EffectiveDepthJ(const Level &level, const Material &material);
 // lie anywhere, as they always could.
 inline constexpr long double kMaxLawExponent = 10;
 inline constexpr std::size_t kMaxExcitedStates = 16;
-std::optional<std::string> LevelProblem(const Level &level, const Material &material,
+// The problem is a catalogue text, shown in the language of the layer that
+// shows it.
+std::optional<MessageText> LevelProblem(const Level &level, const Material &material,
                                         std::optional<long double> coldestK);
 
 // Number of levels[index] within its kind, from 1.
 int NumberInKind(std::span<const Level> levels, std::size_t index);
+
+// "donor 2", "acceptor 1": a level as messages and legends name it.
+MessageText LevelName(LevelKind kind, int number);
 
 } // namespace tessmar::physics

@@ -115,8 +115,10 @@ class Keys {
         return value.flag;
     }
 
-    [[noreturn]] void Fail(const std::string &message) const {
-        throw MaterialFileError("material file '" + ShownInMessage(origin_) + "': " + message);
+    [[noreturn]] void Fail(MessageArgument message) const {
+        throw MaterialFileError(
+            EngineMessage(QT_TRANSLATE_NOOP("tessmar", "material file '%1': %2"),
+                          {ShownInMessage(origin_), std::move(message)}));
     }
 
     bool Has(std::string_view key) const { return values_.count(key) != 0; }
@@ -271,7 +273,9 @@ Material ReadMaterialJson(std::string_view text, const std::string &origin) {
                                                       .containersInLists = false,
                                                       .keyBeforeValueErrors = false});
     if (!read.problem.empty())
-        throw MaterialFileError("material file '" + ShownInMessage(origin) + "': " + read.problem);
+        throw MaterialFileError(
+            EngineMessage(QT_TRANSLATE_NOOP("tessmar", "material file '%1': %2"),
+                          {ShownInMessage(origin), read.problem}));
     const Keys keys(read.object.members, origin);
     const auto known = [](const std::string &key) {
         return std::find(kKnownKeys.begin(), kKnownKeys.end(), key) != kKnownKeys.end() ||
@@ -364,9 +368,10 @@ Material LoadMaterial(const std::string &nameOrPath) {
         std::string names;
         for (const Material &material : BuiltinMaterials())
             names += (names.empty() ? "" : ", ") + material.name;
-        throw MaterialFileError("unknown material '" + ShownInMessage(nameOrPath) +
-                                "': neither a built-in (" + names +
-                                ") nor a readable material file");
+        throw MaterialFileError(
+            EngineMessage(QT_TRANSLATE_NOOP("tessmar", "unknown material '%1': neither a built-in "
+                                                       "(%2) nor a readable material file"),
+                          {ShownInMessage(nameOrPath), names}));
     }
     if (const auto problem = FileProblem(file))
         throw MaterialFileError("material file '" + ShownInMessage(nameOrPath) + "' " + *problem);

@@ -86,8 +86,10 @@ long double NetDonorDensity(const Model &model) {
 Regimes FindRegimes(const Model &model, long double fromK, long double toK,
                     const RegimeProgress &progress) {
     if (!(std::isfinite(fromK) && std::isfinite(toK) && fromK > 0 && fromK <= toK))
-        throw AnalysisError("the temperature range " + ShownNumber(fromK) + " K to " +
-                            ShownNumber(toK) + " K must lie above 0 K and run upwards");
+        throw AnalysisError(EngineMessage(
+            QT_TRANSLATE_NOOP(
+                "tessmar", "the temperature range %1 K to %2 K must lie above 0 K and run upwards"),
+            {ShownNumber(fromK), ShownNumber(toK)}));
 
     // The scan keeps the temperatures the engine can solve: it starts above
     // those whose densities lie beyond extended precision and ends where the

@@ -7,10 +7,13 @@
 namespace tessmar::physics {
 
 NoTransportDataError::NoTransportDataError(const std::string &material)
-    : ModelError("material '" + ShownInMessage(material) +
-                 "' has no transport data: its relative permittivity, conductivity masses and "
-                 "lattice mobilities are not known, so mobility, resistivity and the Hall "
-                 "coefficient cannot be computed") {}
+    : ModelError(EngineMessage(
+          QT_TRANSLATE_NOOP(
+              "tessmar",
+              "material '%1' has no transport data: its relative permittivity, conductivity "
+              "masses and lattice mobilities are not known, so mobility, "
+              "resistivity and the Hall coefficient cannot be computed"),
+          {ShownInMessage(material)})) {}
 
 const TransportConstants &TransportOf(const Material &material) {
     if (!material.transport) throw NoTransportDataError(material.name);

@@ -57,14 +57,19 @@ std::vector<physics::FitParameter> FreeParameters(const std::vector<std::string>
             name.erase(0, name.find_first_not_of(' '));
             name.erase(name.find_last_not_of(' ') + 1);
             if (name.empty())
-                throw RequestOptionError("--free: '" + ShownInMessage(list) +
-                                         "' has an empty name; list the parameters separated by "
-                                         "commas (ed1,nd1)");
+                throw RequestOptionError(EngineMessage(
+                    QT_TRANSLATE_NOOP("tessmar",
+                                      "--free: '%1' has an empty name; list the parameters "
+                                      "separated by commas (ed1,nd1)"),
+                    {ShownInMessage(list)}));
             const auto parameter = physics::FitParameterFromName(name);
             if (!parameter)
-                throw RequestOptionError("--free: unknown parameter '" + ShownInMessage(name) +
-                                         "' (ed1 ed2 ea1 ea2 nd1 nd2 na1 na2, mu_l300_n beta_n r_n "
-                                         "mu_l300_p beta_p r_p)");
+                throw RequestOptionError(EngineMessage(
+                    QT_TRANSLATE_NOOP(
+                        "tessmar",
+                        "--free: unknown parameter '%1' (ed1 ed2 ea1 ea2 nd1 nd2 na1 na2, "
+                        "mu_l300_n beta_n r_n mu_l300_p beta_p r_p)"),
+                    {ShownInMessage(name)}));
             free.push_back(*parameter);
         }
     return free;
@@ -77,8 +82,10 @@ long double HallFactorOf(const std::string &text) {
     } catch (const ConvertError &) {
     }
     if (!(factor > 0 && std::isfinite(static_cast<double>(factor))))
-        throw RequestOptionError("--hall-factor must be a number above 0 and below 1.8e308, not '" +
-                                 ShownInMessage(text) + "'");
+        throw RequestOptionError(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar",
+                              "--hall-factor must be a number above 0 and below 1.8e308, not '%1'"),
+            {ShownInMessage(text)}));
     return factor;
 }
 
@@ -90,8 +97,10 @@ int MaxIterationsOf(const std::string &text) {
     }
     if (!(iterations >= 1 && iterations <= kMostFitIterations &&
           iterations == std::floor(iterations)))
-        throw RequestOptionError("--max-iterations must be a whole number from 1, not '" +
-                                 ShownInMessage(text) + "'");
+        throw RequestOptionError(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar",
+                              "--max-iterations must be a whole number from 1, not '%1'"),
+            {ShownInMessage(text)}));
     return static_cast<int>(iterations);
 }
 

@@ -16,12 +16,6 @@ namespace {
 constexpr std::string_view kPrefix = "#tessmar-";
 constexpr const char *kLineEnd = "\r\n";
 
-std::string Replace(std::string format, const std::string &a, const std::string &b = "") {
-    format.replace(format.find("%s"), 2, a);
-    if (const auto at = format.find("%s"); at != std::string::npos) format.replace(at, 2, b);
-    return format;
-}
-
 std::string LevelLine(const physics::Level &level) {
     std::string line = std::string(kPrefix) +
                        (level.kind == physics::LevelKind::Donor ? "donor " : "acceptor ") +
@@ -56,7 +50,9 @@ physics::Level ParseLevel(physics::LevelKind kind, const std::string &setting,
         brace == std::string_view::npos ? std::string_view{} : value.substr(brace);
     const auto words = Words(value.substr(0, brace));
     if (words.size() != 2 && words.size() != 3)
-        throw BadSettingError(setting, "depth, density and an optional degeneracy");
+        throw BadSettingError(
+            setting, EngineMessage(QT_TRANSLATE_NOOP("tessmar",
+                                                     "depth, density and an optional degeneracy")));
     try {
         physics::Level level;
         level.kind = kind;
@@ -66,17 +62,19 @@ physics::Level ParseLevel(physics::LevelKind kind, const std::string &setting,
         if (!extras.empty()) physics::ReadLevelExtras(extras, setting, level);
         return level;
     } catch (const Error &error) {
-        throw BadSettingError(setting, error.what());
+        throw BadSettingError(setting, ReasonOf(error));
     }
 }
 
 } // namespace
 
 UnknownSettingError::UnknownSettingError(const std::string &setting)
-    : FileRefusedError(Replace(msg::kUnknownSettingFormat, ShownInMessage(setting))) {}
+    : FileRefusedError(
+          MessageText{msg::kContext, msg::kUnknownSettingFormat, {ShownInMessage(setting)}}) {}
 
-BadSettingError::BadSettingError(const std::string &setting, const std::string &reason)
-    : FileRefusedError(Replace(msg::kBadSettingFormat, ShownInMessage(setting), reason)) {}
+BadSettingError::BadSettingError(const std::string &setting, MessageArgument reason)
+    : FileRefusedError(MessageText{
+          msg::kContext, msg::kBadSettingFormat, {ShownInMessage(setting), std::move(reason)}}) {}
 
 std::string FormatModelTrailer(const ModelSettings &s) {
     if (IsClassic(s)) return "";
@@ -115,7 +113,8 @@ ModelSettings ParseModelTrailer(std::string_view trailer, std::optional<RowTempe
         // silently win over the first.
         if ((key == "solver" || key == "statistics" || key == "material") &&
             !given.insert(std::string(key)).second)
-            throw BadSettingError(setting, "the line is given twice");
+            throw BadSettingError(
+                setting, EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the line is given twice")));
         if (key == "solver") {
             const auto solver = SolverFromName(value);
             if (!solver) throw BadSettingError(setting, "'" + ShownInMessage(value) + "'");
@@ -128,7 +127,7 @@ ModelSettings ParseModelTrailer(std::string_view trailer, std::optional<RowTempe
             try {
                 settings.material = physics::ReadMaterialJson(value, setting);
             } catch (const Error &error) {
-                throw BadSettingError(setting, error.what());
+                throw BadSettingError(setting, ReasonOf(error));
             }
         } else if (key == "donor") {
             settings.extraLevels.push_back(ParseLevel(physics::LevelKind::Donor, setting, value));
@@ -146,11 +145,13 @@ ModelSettings ParseModelTrailer(std::string_view trailer, std::optional<RowTempe
     if (rows) {
         if (!(physics::BandGapJ(material, rows->warmestK) > 0)) {
             const auto closing = physics::GapClosingTemperatureK(material);
-            throw BadSettingError(std::string(kPrefix) + "material",
-                                  "the band gap of '" + ShownInMessage(material.name) +
-                                      "' closes at " + FormatShortExtended(closing.value_or(0)) +
-                                      " K, below the file's warmest row at " +
-                                      FormatShortExtended(rows->warmestK) + " K");
+            throw BadSettingError(
+                std::string(kPrefix) + "material",
+                EngineMessage(
+                    QT_TRANSLATE_NOOP("tessmar", "the band gap of '%1' closes at %2 K, below the "
+                                                 "file's warmest row at %3 K"),
+                    {ShownInMessage(material.name), FormatShortExtended(closing.value_or(0)),
+                     FormatShortExtended(rows->warmestK)}));
         }
     }
     // Checked once the whole model is known: the material may follow the levels.
@@ -162,9 +163,11 @@ ModelSettings ParseModelTrailer(std::string_view trailer, std::optional<RowTempe
             throw BadSettingError(std::string(levelLines[i]), *problem);
         // The classic bisection solves the textbook occupancy alone.
         if (settings.solver == SolverKind::Classic && !physics::IsPlainLevel(level))
-            throw BadSettingError(std::string(levelLines[i]),
-                                  "a doping-dependent depth, a localised fraction or excited "
-                                  "states need the accurate solver");
+            throw BadSettingError(
+                std::string(levelLines[i]),
+                EngineMessage(QT_TRANSLATE_NOOP("tessmar", "a doping-dependent depth, a localised "
+                                                           "fraction or excited states need the "
+                                                           "accurate solver")));
     }
     return settings;
 }

@@ -61,7 +61,7 @@ class UnknownSettingError : public FileRefusedError {
 
 class BadSettingError : public FileRefusedError {
   public:
-    BadSettingError(const std::string &setting, const std::string &reason);
+    BadSettingError(const std::string &setting, MessageArgument reason);
 };
 
 } // namespace tessmar

@@ -69,7 +69,9 @@ physics::Level DopantLevel(physics::LevelKind kind, const std::string &option,
         try {
             level = physics::ReadDopantFile(named);
         } catch (const physics::DopantFileError &error) {
-            throw RequestOptionError(quoted + error.what());
+            throw RequestOptionError(
+                EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1 %2: %3"),
+                              {option, ShownInMessage(text), ReasonOf(error)}));
         }
     } else {
         const std::string names = physics::DopantNames(material.name, kind);
@@ -111,14 +113,17 @@ physics::Level ParseLevel(physics::LevelKind kind, const LevelEntry &entry,
         level = DopantLevel(kind, option, text, settings.material);
     }
     if (const auto problem = physics::LevelProblem(level, settings.material, coldestK))
-        throw RequestOptionError(option + " " + ShownInMessage(text) + ": " + *problem);
+        throw RequestOptionError(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1 %2: %3"),
+                                               {option, ShownInMessage(text), *problem}));
     // The classic bisection solves the textbook occupancy alone.
     if (settings.solver == SolverKind::Classic && !physics::IsPlainLevel(level))
-        throw RequestOptionError(option + " " + ShownInMessage(text) + ": " +
-                                 ShownInMessage(level.species) +
-                                 " has a doping-dependent depth, a localised fraction or excited "
-                                 "states, which only the accurate solver takes: add --solver "
-                                 "accurate");
+        throw RequestOptionError(EngineMessage(
+            QT_TRANSLATE_NOOP(
+                "tessmar",
+                "%1 %2: %3 has a doping-dependent depth, a localised fraction or excited "
+                "states, which only the accurate solver takes: add --solver "
+                "accurate"),
+            {option, ShownInMessage(text), ShownInMessage(level.species)}));
     return level;
 }
 
@@ -192,6 +197,7 @@ ModelSettings ModelOf(const RequestInput &input, std::optional<long double> cold
     try {
         FormatModelTrailer(settings);
     } catch (const Error &error) {
+        if (error.message() != nullptr) throw RequestOptionError(*error.message());
         throw RequestOptionError(error.what());
     }
     return settings;
@@ -217,13 +223,13 @@ SweepRequest BuildSweepRequest(const RequestInput &input) {
     case ParameterCheck::Accepted:
         return request;
     case ParameterCheck::StartAboveEnd:
-        throw RequestRejected(msg::kBadTemperatureOrder);
+        throw RequestRejected(MessageText{msg::kContext, msg::kBadTemperatureOrder, {}});
     case ParameterCheck::BelowZeroKelvin:
-        throw RequestRejected(msg::kNegativeTemperature);
+        throw RequestRejected(MessageText{msg::kContext, msg::kNegativeTemperature, {}});
     case ParameterCheck::TooManyPoints:
-        throw RequestRejected(msg::kTooManyPoints);
+        throw RequestRejected(MessageText{msg::kContext, msg::kTooManyPoints, {}});
     }
-    throw RequestRejected(msg::kTooManyPoints);
+    throw RequestRejected(MessageText{msg::kContext, msg::kTooManyPoints, {}});
 }
 
 } // namespace tessmar

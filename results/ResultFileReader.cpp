@@ -10,15 +10,16 @@
 
 namespace tessmar {
 
-FileOpenError::FileOpenError() : FileRefusedError(msg::kFileError) {}
+FileOpenError::FileOpenError()
+    : FileRefusedError(MessageText{msg::kContext, msg::kFileError, {}}) {}
 
 FileTooLargeError::FileTooLargeError()
-    : FileRefusedError(std::string(msg::kFileTooLargeLead) + IntToStr(kLargestResultFileBytes) +
-                       msg::kFileTooLargeTail) {}
+    : FileRefusedError(MessageText{
+          msg::kContext, msg::kFileTooLargeFormat, {IntToStr(kLargestResultFileBytes)}}) {}
 
 SettingsTooLargeError::SettingsTooLargeError()
-    : FileRefusedError(std::string(msg::kSettingsTooLargeLead) + IntToStr(kLongestTrailerBytes) +
-                       msg::kSettingsTooLargeTail) {}
+    : FileRefusedError(MessageText{
+          msg::kContext, msg::kSettingsTooLargeFormat, {IntToStr(kLongestTrailerBytes)}}) {}
 
 namespace {
 

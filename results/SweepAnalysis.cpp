@@ -19,8 +19,10 @@ ArrheniusRange ReadArrheniusRange(const std::string &text) {
         }
     } catch (const ConvertError &) {
     }
-    throw RequestOptionError("--arrhenius takes T1:T2, two temperatures in K with T1 < T2, not '" +
-                             ShownInMessage(text) + "'");
+    throw RequestOptionError(EngineMessage(
+        QT_TRANSLATE_NOOP("tessmar",
+                          "--arrhenius takes T1:T2, two temperatures in K with T1 < T2, not '%1'"),
+        {ShownInMessage(text)}));
 }
 
 Analysis AnalyzeSweep(const ParameterSet &parameters, const ModelSettings &settings,

@@ -85,11 +85,11 @@ TEST(LevelChecks, OneRuleForEveryLevel) {
         SCOPED_TRACE(c.what);
         const auto problem = LevelProblem(c.level, classic, c.coldestK);
         if (!c.said) {
-            EXPECT_FALSE(problem) << *problem;
+            EXPECT_FALSE(problem) << problem->Render();
             continue;
         }
         ASSERT_TRUE(problem);
-        EXPECT_NE(problem->find(c.said), std::string::npos) << *problem;
+        EXPECT_NE(problem->Render().find(c.said), std::string::npos) << problem->Render();
     }
     // The material's own degeneracy counts for a level that names none.
     Material odd = classic;

@@ -2,6 +2,566 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>tessmar</name>
+    <message>
+        <source>the fit range %1 to %2 must lie above 0 K and run upwards</source>
+        <translation>the fit range %1 to %2 must lie above 0 K and run upwards</translation>
+    </message>
+    <message>
+        <source>the density at %1 is not a positive number and has no logarithm</source>
+        <translation>the density at %1 is not a positive number and has no logarithm</translation>
+    </message>
+    <message>
+        <source>the fit from %1 to %2 needs at least %3 points of the sweep, not %4</source>
+        <translation>the fit from %1 to %2 needs at least %3 points of the sweep, not %4</translation>
+    </message>
+    <message>
+        <source>the points from %1 to %2 lie at one temperature</source>
+        <translation>the points from %1 to %2 lie at one temperature</translation>
+    </message>
+    <message>
+        <source>the band gap of material &apos;%1&apos; is closed at %2 K (Eg = %3 eV): there is no Fermi level to find there</source>
+        <translation>the band gap of material &apos;%1&apos; is closed at %2 K (Eg = %3 eV): there is no Fermi level to find there</translation>
+    </message>
+    <message>
+        <source>the temperature must be above 0 K, not %1 K</source>
+        <translation>the temperature must be above 0 K, not %1 K</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>dopant &apos;%1&apos;: %2%3</source>
+        <translation>dopant &apos;%1&apos;: %2%3</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>unknown key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be a string</source>
+        <translation>key &quot;%1&quot; must be a string</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be a number</source>
+        <translation>key &quot;%1&quot; must be a number</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be above 0 and at most %2, not %3</source>
+        <translation>key &quot;%1&quot; must be above 0 and at most %2, not %3</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be 0 or more and at most %2, not %3</source>
+        <translation>key &quot;%1&quot; must be 0 or more and at most %2, not %3</translation>
+    </message>
+    <message>
+        <source>missing key &quot;%1&quot;</source>
+        <translation>missing key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 measured points for %2 free parameters: the fit needs at least %3</source>
+        <translation>%1 measured points for %2 free parameters: the fit needs at least %3</translation>
+    </message>
+    <message>
+        <source>the start value of %1: %2</source>
+        <translation>the start value of %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not determined by the data: the fit does not depend on it</source>
+        <translation>%1 is not determined by the data: the fit does not depend on it</translation>
+    </message>
+    <message>
+        <source>%1 is not determined by the data: its standard error %2 is larger than the estimate %3</source>
+        <translation>%1 is not determined by the data: its standard error %2 is larger than the estimate %3</translation>
+    </message>
+    <message>
+        <source>%1 ran to the edge of the gap (%2 meV, the gap 0 to %3 meV)</source>
+        <translation>%1 ran to the edge of the gap (%2 meV, the gap 0 to %3 meV)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are correlated by %3: the data do not tell them apart</source>
+        <translation>%1 and %2 are correlated by %3: the data do not tell them apart</translation>
+    </message>
+    <message>
+        <source>the model misses the points by %1 % rms: it does not describe them (another level, the other carrier, a Hall factor?)</source>
+        <translation>the model misses the points by %1 % rms: it does not describe them (another level, the other carrier, a Hall factor?)</translation>
+    </message>
+    <message>
+        <source>chi2 = %1 for %2 degrees of freedom: the points scatter more than their sigmas allow, or the model does not describe them</source>
+        <translation>chi2 = %1 for %2 degrees of freedom: the points scatter more than their sigmas allow, or the model does not describe them</translation>
+    </message>
+    <message>
+        <source>chi2 = %1 for %2 degrees of freedom: the points scatter less than their sigmas say; the standard errors are too large</source>
+        <translation>chi2 = %1 for %2 degrees of freedom: the points scatter less than their sigmas say; the standard errors are too large</translation>
+    </message>
+    <message>
+        <source>the model&apos;s R_H has the other sign than the data&apos;s at %1 points: it does not describe which carrier dominates there</source>
+        <translation>the model&apos;s R_H has the other sign than the data&apos;s at %1 points: it does not describe which carrier dominates there</translation>
+    </message>
+    <message>
+        <source>the fit ran out of the range of numbers: the estimate of %1 or its error is no finite number (a point or the Hall factor far beyond any measurement?)</source>
+        <translation>the fit ran out of the range of numbers: the estimate of %1 or its error is no finite number (a point or the Hall factor far beyond any measurement?)</translation>
+    </message>
+    <message>
+        <source>the fit ran out of the range of numbers: chi2 is not finite (a point or the Hall factor far beyond any measurement?)</source>
+        <translation>the fit ran out of the range of numbers: chi2 is not finite (a point or the Hall factor far beyond any measurement?)</translation>
+    </message>
+    <message>
+        <source>the fit was cancelled</source>
+        <translation>the fit was cancelled</translation>
+    </message>
+    <message>
+        <source>the fit did not converge in %1 iteration</source>
+        <translation>the fit did not converge in %1 iteration</translation>
+    </message>
+    <message>
+        <source>the fit did not converge in %1 iterations</source>
+        <translation>the fit did not converge in %1 iterations</translation>
+    </message>
+    <message>
+        <source>the fit stopped after %1 iteration: no step lowers chi2 any further, away from a minimum</source>
+        <translation>the fit stopped after %1 iteration: no step lowers chi2 any further, away from a minimum</translation>
+    </message>
+    <message>
+        <source>the fit stopped after %1 iterations: no step lowers chi2 any further, away from a minimum</source>
+        <translation>the fit stopped after %1 iterations: no step lowers chi2 any further, away from a minimum</translation>
+    </message>
+    <message>
+        <source>the fit stopped: %1</source>
+        <translation>the fit stopped: %1</translation>
+    </message>
+    <message>
+        <source>the fit ran out of the range of numbers before it started: the start value of %1 read from the data: %2 (the data or the Hall factor beyond any measurement?)</source>
+        <translation>the fit ran out of the range of numbers before it started: the start value of %1 read from the data: %2 (the data or the Hall factor beyond any measurement?)</translation>
+    </message>
+    <message>
+        <source>the depth-lowering reference density must be above 0 and at most %1 cm^-3, not %2</source>
+        <translation>the depth-lowering reference density must be above 0 and at most %1 cm^-3, not %2</translation>
+    </message>
+    <message>
+        <source>the depth-lowering exponent must be above 0 and at most %1, not %2</source>
+        <translation>the depth-lowering exponent must be above 0 and at most %1, not %2</translation>
+    </message>
+    <message>
+        <source>the localisation reference density must be above 0 and at most %1 cm^-3, not %2</source>
+        <translation>the localisation reference density must be above 0 and at most %1 cm^-3, not %2</translation>
+    </message>
+    <message>
+        <source>the localisation exponent must be above 0 and at most %1, not %2</source>
+        <translation>the localisation exponent must be above 0 and at most %1, not %2</translation>
+    </message>
+    <message>
+        <source>at most %1 excited states, not %2</source>
+        <translation>at most %1 excited states, not %2</translation>
+    </message>
+    <message>
+        <source>the energy of excited state %1 must be from 0 to %2 meV, not %3</source>
+        <translation>the energy of excited state %1 must be from 0 to %2 meV, not %3</translation>
+    </message>
+    <message>
+        <source>the degeneracy of excited state %1 must be from 0 to %2, not %3</source>
+        <translation>the degeneracy of excited state %1 must be from 0 to %2, not %3</translation>
+    </message>
+    <message>
+        <source>the depth must be a finite number</source>
+        <translation>the depth must be a finite number</translation>
+    </message>
+    <message>
+        <source>the depth %1 meV lies outside the band gap (0 to %2 meV at %3 K)</source>
+        <translation>the depth %1 meV lies outside the band gap (0 to %2 meV at %3 K)</translation>
+    </message>
+    <message>
+        <source>the density must be from 0 to %1 cm^-3, not %2</source>
+        <translation>the density must be from 0 to %1 cm^-3, not %2</translation>
+    </message>
+    <message>
+        <source>the degeneracy must be above 0 and at most %1, not %2</source>
+        <translation>the degeneracy must be above 0 and at most %1, not %2</translation>
+    </message>
+    <message>
+        <source>donor %1</source>
+        <translation>donor %1</translation>
+    </message>
+    <message>
+        <source>acceptor %1</source>
+        <translation>acceptor %1</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos;: %2</source>
+        <translation>material file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>unknown material &apos;%1&apos;: neither a built-in (%2) nor a readable material file</source>
+        <translation>unknown material &apos;%1&apos;: neither a built-in (%2) nor a readable material file</translation>
+    </message>
+    <message>
+        <source>the temperature range %1 K to %2 K must lie above 0 K and run upwards</source>
+        <translation>the temperature range %1 K to %2 K must lie above 0 K and run upwards</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos; has no transport data: its relative permittivity, conductivity masses and lattice mobilities are not known, so mobility, resistivity and the Hall coefficient cannot be computed</source>
+        <translation>material &apos;%1&apos; has no transport data: its relative permittivity, conductivity masses and lattice mobilities are not known, so mobility, resistivity and the Hall coefficient cannot be computed</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 · %4 levels</source>
+        <translation>%1 · %2 · %3 · %4 levels</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a doping-dependent depth, a localised fraction or excited states need the accurate solver</source>
+        <translation>%1: a doping-dependent depth, a localised fraction or excited states need the accurate solver</translation>
+    </message>
+    <message>
+        <source>depth, density and an optional degeneracy</source>
+        <translation>depth, density and an optional degeneracy</translation>
+    </message>
+    <message>
+        <source>the line is given twice</source>
+        <translation>the line is given twice</translation>
+    </message>
+    <message>
+        <source>the band gap of &apos;%1&apos; closes at %2 K, below the file&apos;s warmest row at %3 K</source>
+        <translation>the band gap of &apos;%1&apos; closes at %2 K, below the file&apos;s warmest row at %3 K</translation>
+    </message>
+    <message>
+        <source>a doping-dependent depth, a localised fraction or excited states need the accurate solver</source>
+        <translation>a doping-dependent depth, a localised fraction or excited states need the accurate solver</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 has a doping-dependent depth, a localised fraction or excited states, which only the accurate solver takes: add --solver accurate</source>
+        <translation>%1 %2: %3 has a doping-dependent depth, a localised fraction or excited states, which only the accurate solver takes: add --solver accurate</translation>
+    </message>
+    <message>
+        <source>at %1 K the charge densities lie beyond the range of extended precision: no Fermi level can be found</source>
+        <translation>at %1 K the charge densities lie beyond the range of extended precision: no Fermi level can be found</translation>
+    </message>
+    <message>
+        <source>no neutral Fermi level found at %1 K in %2 evaluations</source>
+        <translation>no neutral Fermi level found at %1 K in %2 evaluations</translation>
+    </message>
+    <message>
+        <source>the Fermi-Dirac integral %1 failed at eta = %2: %3</source>
+        <translation>the Fermi-Dirac integral %1 failed at eta = %2: %3</translation>
+    </message>
+    <message>
+        <source>--free: &apos;%1&apos; has an empty name; list the parameters separated by commas (ed1,nd1)</source>
+        <translation>--free: &apos;%1&apos; has an empty name; list the parameters separated by commas (ed1,nd1)</translation>
+    </message>
+    <message>
+        <source>--free: unknown parameter &apos;%1&apos; (ed1 ed2 ea1 ea2 nd1 nd2 na1 na2, mu_l300_n beta_n r_n mu_l300_p beta_p r_p)</source>
+        <translation>--free: unknown parameter &apos;%1&apos; (ed1 ed2 ea1 ea2 nd1 nd2 na1 na2, mu_l300_n beta_n r_n mu_l300_p beta_p r_p)</translation>
+    </message>
+    <message>
+        <source>--hall-factor must be a number above 0 and below 1.8e308, not &apos;%1&apos;</source>
+        <translation>--hall-factor must be a number above 0 and below 1.8e308, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--max-iterations must be a whole number from 1, not &apos;%1&apos;</source>
+        <translation>--max-iterations must be a whole number from 1, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--arrhenius takes T1:T2, two temperatures in K with T1 &lt; T2, not &apos;%1&apos;</source>
+        <translation>--arrhenius takes T1:T2, two temperatures in K with T1 &lt; T2, not &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>tessmar-cli</name>
+    <message>
+        <source>analyze takes a result FILE or sweep options, not both</source>
+        <translation>analyze takes a result FILE or sweep options, not both</translation>
+    </message>
+    <message>
+        <source>the file was not read</source>
+        <translation>the file was not read</translation>
+    </message>
+    <message>
+        <source>Try &apos;tessmar-cli --help&apos;.</source>
+        <translation>Try &apos;tessmar-cli --help&apos;.</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the list</source>
+        <translation>cannot write the list</translation>
+    </message>
+    <message>
+        <source> from %1 K to %2 K</source>
+        <translation> from %1 K to %2 K</translation>
+    </message>
+    <message>
+        <source>fit needs a DATA file and --free LIST</source>
+        <translation>fit needs a DATA file and --free LIST</translation>
+    </message>
+    <message>
+        <source>fit -o needs a file: the table goes to standard output</source>
+        <translation>fit -o needs a file: the table goes to standard output</translation>
+    </message>
+    <message>
+        <source>--residuals must be all, none or a whole number of rows, not &apos;%1&apos;</source>
+        <translation>--residuals must be all, none or a whole number of rows, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--carriers must be n or p</source>
+        <translation>--carriers must be n or p</translation>
+    </message>
+    <message>
+        <source>--carriers %1 contradicts the data&apos;s header, which names %2</source>
+        <translation>--carriers %1 contradicts the data&apos;s header, which names %2</translation>
+    </message>
+    <message>
+        <source>the column &apos;%1&apos; of the data is not used</source>
+        <translation>the column &apos;%1&apos; of the data is not used</translation>
+    </message>
+    <message>
+        <source>-o: the sweep of the fitted model%1: %2</source>
+        <translation>-o: the sweep of the fitted model%1: %2</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>it failed</translation>
+    </message>
+    <message>
+        <source>Usage:
+  tessmar-cli sweep [options]      run a temperature sweep and write the result file
+  tessmar-cli readout FILE --at T  list the readout table of a result file from T kelvin
+  tessmar-cli materials            the built-in materials and their values
+  tessmar-cli dopants [--material NAME] [--json]
+                                   the dopant species of the built-in materials
+                                   (--donor P:1E19) with every value and its source
+  tessmar-cli analyze [options] [--arrhenius T1:T2] [--json]
+  tessmar-cli analyze FILE [--arrhenius T1:T2] [--json]
+                                   regimes of a sweep or a saved run (50 % and 90 %
+                                   ionisation of each level, intrinsic onset) and
+                                   the Arrhenius fit of its points from T1 to T2 K
+  tessmar-cli fit DATA --free LIST [options] [--hall-factor r] [--json] [-o FILE]
+                                   fit the listed parameters (ed1 ed2 ea1 ea2 nd1 nd2
+                                   na1 na2, comma-separated) to measured densities
+                                   (CSV: T_K, n_cm3 or p_cm3, sigma_cm3); -o writes
+                                   the fitted sweep over the data&apos;s temperatures;
+                                   with mu_cm2_per_Vs, rho_ohm_cm, RH_cm3_per_C (each
+                                   with NAME_sigma) all are fitted jointly, and
+                                   mu_l300_n beta_n r_n mu_l300_p beta_p r_p may be
+                                   freed too
+  tessmar-cli --help | --version
+
+Every command takes --lang ja|en (or the environment&apos;s TESSMAR_LANG): the
+language of the help, the messages and the reports; numbers and files are
+the same in both, and without either the texts are the classic ones.
+
+Sweep options (each value is read exactly as the window&apos;s fields read it):
+</source>
+        <translation>Usage:
+  tessmar-cli sweep [options]      run a temperature sweep and write the result file
+  tessmar-cli readout FILE --at T  list the readout table of a result file from T kelvin
+  tessmar-cli materials            the built-in materials and their values
+  tessmar-cli dopants [--material NAME] [--json]
+                                   the dopant species of the built-in materials
+                                   (--donor P:1E19) with every value and its source
+  tessmar-cli analyze [options] [--arrhenius T1:T2] [--json]
+  tessmar-cli analyze FILE [--arrhenius T1:T2] [--json]
+                                   regimes of a sweep or a saved run (50 % and 90 %
+                                   ionisation of each level, intrinsic onset) and
+                                   the Arrhenius fit of its points from T1 to T2 K
+  tessmar-cli fit DATA --free LIST [options] [--hall-factor r] [--json] [-o FILE]
+                                   fit the listed parameters (ed1 ed2 ea1 ea2 nd1 nd2
+                                   na1 na2, comma-separated) to measured densities
+                                   (CSV: T_K, n_cm3 or p_cm3, sigma_cm3); -o writes
+                                   the fitted sweep over the data&apos;s temperatures;
+                                   with mu_cm2_per_Vs, rho_ohm_cm, RH_cm3_per_C (each
+                                   with NAME_sigma) all are fitted jointly, and
+                                   mu_l300_n beta_n r_n mu_l300_p beta_p r_p may be
+                                   freed too
+  tessmar-cli --help | --version
+
+Every command takes --lang ja|en (or the environment&apos;s TESSMAR_LANG): the
+language of the help, the messages and the reports; numbers and files are
+the same in both, and without either the texts are the classic ones.
+
+Sweep options (each value is read exactly as the window&apos;s fields read it):
+</translation>
+    </message>
+    <message>
+        <source>  -o FILE                write to FILE (&apos;-&apos; or none: standard output)
+  --csv                  write CSV (T_K,EF_eV,n_cm3,p_cm3, 17 digits) instead
+  --columns extended     CSV with ni_cm3,Ei_eV,Ec_eV and each level&apos;s ionised
+                         fraction (donor1_ionised, ..., acceptor1_ionised, ...)
+  --columns transport    CSV with mu_n_cm2_per_Vs,mu_p_cm2_per_Vs,sigma_S_per_cm,
+                         rho_ohm_cm,RH_cm3_per_C,n_Hall_cm3,mu_Hall_cm2_per_Vs
+                         (materials with transport data; extended,transport: both)
+
+Fit options (the sweep options give the fixed values and the start values; a
+level not given is empty, a free parameter not given starts from the data;
+the fit uses the accurate solver):
+  --hall-factor r        the data are Hall densities n_H = n / r (default 1)
+  --carriers n|p         the density of data without a header (default n)
+  --max-iterations N     of Levenberg-Marquardt (default 200)
+  --residuals all|none|N the residual table: every point, none, or at most N
+                         rows spread over the data (default: at most 1000);
+                         --json always lists every point
+  --json                 the result as JSON
+
+Exit status: 0 done, 1 the output could not be written, 2 bad input,
+3 a fit that did not converge, 4 out of memory or another failure of the system.
+</source>
+        <translation>  -o FILE                write to FILE (&apos;-&apos; or none: standard output)
+  --csv                  write CSV (T_K,EF_eV,n_cm3,p_cm3, 17 digits) instead
+  --columns extended     CSV with ni_cm3,Ei_eV,Ec_eV and each level&apos;s ionised
+                         fraction (donor1_ionised, ..., acceptor1_ionised, ...)
+  --columns transport    CSV with mu_n_cm2_per_Vs,mu_p_cm2_per_Vs,sigma_S_per_cm,
+                         rho_ohm_cm,RH_cm3_per_C,n_Hall_cm3,mu_Hall_cm2_per_Vs
+                         (materials with transport data; extended,transport: both)
+
+Fit options (the sweep options give the fixed values and the start values; a
+level not given is empty, a free parameter not given starts from the data;
+the fit uses the accurate solver):
+  --hall-factor r        the data are Hall densities n_H = n / r (default 1)
+  --carriers n|p         the density of data without a header (default n)
+  --max-iterations N     of Levenberg-Marquardt (default 200)
+  --residuals all|none|N the residual table: every point, none, or at most N
+                         rows spread over the data (default: at most 1000);
+                         --json always lists every point
+  --json                 the result as JSON
+
+Exit status: 0 done, 1 the output could not be written, 2 bad input,
+3 a fit that did not converge, 4 out of memory or another failure of the system.
+</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>missing command</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unknown command %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>unexpected failure</translation>
+    </message>
+    <message>
+        <source>readout needs a FILE and --at T</source>
+        <translation>readout needs a FILE and --at T</translation>
+    </message>
+    <message>
+        <source>the sweep did not finish</source>
+        <translation>the sweep did not finish</translation>
+    </message>
+    <message>
+        <source>from %1 K to %2 K the classic search cannot decide the charge balance; use --solver accurate</source>
+        <translation>from %1 K to %2 K the classic search cannot decide the charge balance; use --solver accurate</translation>
+    </message>
+    <message>
+        <source>--columns must be plain, extended, transport or extended,transport</source>
+        <translation>--columns must be plain, extended, transport or extended,transport</translation>
+    </message>
+    <message>
+        <source>  --ed1 meV --ed2 meV    donor levels below the conduction band     (39, 0)
+  --ea1 meV --ea2 meV    acceptor levels above the valence band     (0, 0)
+  --nd1 N --nd2 N        donor densities, cm^-3                     (1E16, 0)
+  --na1 N --na2 N        acceptor densities, cm^-3                  (0, 0)
+  --start K --end K      start and end temperature                  (10, 700)
+  --step 0.05|0.1|0.5|1|5|10   temperature step, K                  (0.1)
+  --preset 1-4           doping of the parameter menu&apos;s presets; options given
+                         explicitly override it
+  --solver classic|accurate           the classic bisection (default) or the
+                         root to extended precision
+  --statistics boltzmann|fermi-dirac  carrier statistics (boltzmann)
+  --material NAME|FILE   classic (default), si, ge, gaas, 4h-sic, or a JSON file
+  --donor MEV:CM3[:G]    a further donor level (repeatable), after Ed1 and Ed2;
+  --donor SPECIES:CM3    or a species of the material (P:1E19, see the dopants
+  --donor FILE:CM3       command) or a dopant file (my-p.json:1E19); a species with
+                         a doping-dependent depth, a localised fraction or
+                         excited states needs --solver accurate
+  --acceptor MEV:CM3[:G]|SPECIES:CM3|FILE:CM3  a further acceptor level, the same
+</source>
+        <translation>  --ed1 meV --ed2 meV    donor levels below the conduction band     (39, 0)
+  --ea1 meV --ea2 meV    acceptor levels above the valence band     (0, 0)
+  --nd1 N --nd2 N        donor densities, cm^-3                     (1E16, 0)
+  --na1 N --na2 N        acceptor densities, cm^-3                  (0, 0)
+  --start K --end K      start and end temperature                  (10, 700)
+  --step 0.05|0.1|0.5|1|5|10   temperature step, K                  (0.1)
+  --preset 1-4           doping of the parameter menu&apos;s presets; options given
+                         explicitly override it
+  --solver classic|accurate           the classic bisection (default) or the
+                         root to extended precision
+  --statistics boltzmann|fermi-dirac  carrier statistics (boltzmann)
+  --material NAME|FILE   classic (default), si, ge, gaas, 4h-sic, or a JSON file
+  --donor MEV:CM3[:G]    a further donor level (repeatable), after Ed1 and Ed2;
+  --donor SPECIES:CM3    or a species of the material (P:1E19, see the dopants
+  --donor FILE:CM3       command) or a dopant file (my-p.json:1E19); a species with
+                         a doping-dependent depth, a localised fraction or
+                         excited states needs --solver accurate
+  --acceptor MEV:CM3[:G]|SPECIES:CM3|FILE:CM3  a further acceptor level, the same
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value, not an empty text</source>
+        <translation>option %1 needs a value, not an empty text</translation>
+    </message>
+    <message>
+        <source>the %1 given is an empty text</source>
+        <translation>the %1 given is an empty text</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>iteration %1</source>
+        <translation>iteration %1</translation>
+    </message>
+    <message>
+        <source>fit: %1, %2 % of %3 points</source>
+        <translation>fit: %1, %2 % of %3 points</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>warnings</translation>
+    </message>
+</context>
+<context>
     <name>tessmar::msg</name>
     <message>
         <source>&apos;%1&apos; は浮動小数点数ではありません</source>
@@ -72,28 +632,24 @@
         <translation>Floating-point arithmetic is not in extended precision (64-bit significand, rounding to nearest), so the results cannot be computed correctly.</translation>
     </message>
     <message>
-        <source>%s K から %s K までは古典的な探索では電荷の釣り合いが決まりません。「パラメータ」→「計算モデル…」で正確な解法（accurate）を選んでください。</source>
-        <translation>From %s K to %s K the classic search cannot settle the charge balance. Choose the accurate solver under Parameters &gt; Calculation model….</translation>
+        <source>%1 K から %2 K までは古典的な探索では電荷の釣り合いが決まりません。「パラメータ」→「計算モデル…」で正確な解法（accurate）を選んでください。</source>
+        <translation>From %1 K to %2 K the classic search cannot settle the charge balance. Choose the accurate solver under Parameters &gt; Calculation model….</translation>
     </message>
     <message>
-        <source>ファイルの設定 &apos;%s&apos; はこのプログラムでは使えません。</source>
-        <translation>The file&apos;s setting &apos;%s&apos; is not one this program can use.</translation>
+        <source>ファイルの設定 &apos;%1&apos; はこのプログラムでは使えません。</source>
+        <translation>The file&apos;s setting &apos;%1&apos; is not one this program can use.</translation>
     </message>
     <message>
-        <source>ファイルの設定 &apos;%s&apos; が読めません: %s</source>
-        <translation>The file&apos;s setting &apos;%s&apos; cannot be read: %s</translation>
+        <source>ファイルの設定 &apos;%1&apos; が読めません: %2</source>
+        <translation>The file&apos;s setting &apos;%1&apos; cannot be read: %2</translation>
     </message>
     <message>
-        <source>ファイルが大きすぎます。結果ファイルは最大 </source>
-        <translation>The file is too large: a result file holds at most </translation>
+        <source>ファイルが大きすぎます。結果ファイルは最大 %1 バイトです。</source>
+        <translation>The file is too large: a result file holds at most %1 bytes.</translation>
     </message>
     <message>
-        <source> バイトです。</source>
-        <translation> bytes.</translation>
-    </message>
-    <message>
-        <source>ファイルの設定行が大きすぎます。設定行は最大 </source>
-        <translation>The file&apos;s settings lines are too large: they hold at most </translation>
+        <source>ファイルの設定行が大きすぎます。設定行は最大 %1 バイトです。</source>
+        <translation>The file&apos;s settings lines are too large: they hold at most %1 bytes.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,563 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>tessmar</name>
+    <message>
+        <source>the fit range %1 to %2 must lie above 0 K and run upwards</source>
+        <translation>フィット範囲 %1～%2 は 0 K より上で、低温から高温の順に指定してください</translation>
+    </message>
+    <message>
+        <source>the density at %1 is not a positive number and has no logarithm</source>
+        <translation>%1 のキャリア密度が正の数ではないため、対数をとれません</translation>
+    </message>
+    <message>
+        <source>the fit from %1 to %2 needs at least %3 points of the sweep, not %4</source>
+        <translation>%1～%2 のフィットには掃引の点が %3 点以上必要です（%4 点しかありません）</translation>
+    </message>
+    <message>
+        <source>the points from %1 to %2 lie at one temperature</source>
+        <translation>%1～%2 の点がすべて同じ温度にあります</translation>
+    </message>
+    <message>
+        <source>the band gap of material &apos;%1&apos; is closed at %2 K (Eg = %3 eV): there is no Fermi level to find there</source>
+        <translation>材料 &apos;%1&apos; のバンドギャップは %2 K で閉じています（Eg = %3 eV）。この温度ではフェルミ準位を求められません</translation>
+    </message>
+    <message>
+        <source>the temperature must be above 0 K, not %1 K</source>
+        <translation>温度は 0 K より高くなければなりません（%1 K が指定されました）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>dopant &apos;%1&apos;: %2%3</source>
+        <translation>ドーパント &apos;%1&apos;: %2%3</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>不明なキー &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be a string</source>
+        <translation>キー &quot;%1&quot; は文字列でなければなりません</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be a number</source>
+        <translation>キー &quot;%1&quot; は数値でなければなりません</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be above 0 and at most %2, not %3</source>
+        <translation>キー &quot;%1&quot; は 0 より大きく %2 以下でなければなりません（%3 が指定されました）</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be 0 or more and at most %2, not %3</source>
+        <translation>キー &quot;%1&quot; は 0 以上 %2 以下でなければなりません（%3 が指定されました）</translation>
+    </message>
+    <message>
+        <source>missing key &quot;%1&quot;</source>
+        <translation>キー &quot;%1&quot; がありません</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: %2 行目: %3</translation>
+    </message>
+    <message>
+        <source>%1 measured points for %2 free parameters: the fit needs at least %3</source>
+        <translation>測定点 %1 点に対して自由パラメータが %2 個あります。フィットには %3 点以上必要です</translation>
+    </message>
+    <message>
+        <source>the start value of %1: %2</source>
+        <translation>%1 の初期値: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not determined by the data: the fit does not depend on it</source>
+        <translation>%1 はデータから決まりません（フィットがこのパラメータに依存しません）</translation>
+    </message>
+    <message>
+        <source>%1 is not determined by the data: its standard error %2 is larger than the estimate %3</source>
+        <translation>%1 はデータから決まりません（標準誤差 %2 が推定値 %3 より大きい）</translation>
+    </message>
+    <message>
+        <source>%1 ran to the edge of the gap (%2 meV, the gap 0 to %3 meV)</source>
+        <translation>%1 がギャップの端に達しました（%2 meV、ギャップは 0～%3 meV）</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are correlated by %3: the data do not tell them apart</source>
+        <translation>%1 と %2 の相関係数が %3 です。データからは両者を区別できません</translation>
+    </message>
+    <message>
+        <source>the model misses the points by %1 % rms: it does not describe them (another level, the other carrier, a Hall factor?)</source>
+        <translation>モデルと測定点のずれが rms で %1 % あり、データを説明できていません（準位の不足、逆のキャリア、ホール因子の可能性があります）</translation>
+    </message>
+    <message>
+        <source>chi2 = %1 for %2 degrees of freedom: the points scatter more than their sigmas allow, or the model does not describe them</source>
+        <translation>自由度 %2 に対して chi2 = %1 です。測定点のばらつきが誤差 sigma より大きいか、モデルがデータを説明できていません</translation>
+    </message>
+    <message>
+        <source>chi2 = %1 for %2 degrees of freedom: the points scatter less than their sigmas say; the standard errors are too large</source>
+        <translation>自由度 %2 に対して chi2 = %1 です。測定点のばらつきが誤差 sigma より小さく、標準誤差は過大です</translation>
+    </message>
+    <message>
+        <source>the model&apos;s R_H has the other sign than the data&apos;s at %1 points: it does not describe which carrier dominates there</source>
+        <translation>%1 点でモデルの R_H の符号がデータと逆です。そこで優勢なキャリアを再現できていません</translation>
+    </message>
+    <message>
+        <source>the fit ran out of the range of numbers: the estimate of %1 or its error is no finite number (a point or the Hall factor far beyond any measurement?)</source>
+        <translation>フィットが数値の範囲を超えました。%1 の推定値またはその誤差が有限の数ではありません（測定点かホール因子が現実の測定からかけ離れていませんか？）</translation>
+    </message>
+    <message>
+        <source>the fit ran out of the range of numbers: chi2 is not finite (a point or the Hall factor far beyond any measurement?)</source>
+        <translation>フィットが数値の範囲を超えました。chi2 が有限ではありません（測定点かホール因子が現実の測定からかけ離れていませんか？）</translation>
+    </message>
+    <message>
+        <source>the fit was cancelled</source>
+        <translation>フィットを中止しました</translation>
+    </message>
+    <message>
+        <source>the fit did not converge in %1 iteration</source>
+        <translation>フィットは %1 回の反復で収束しませんでした</translation>
+    </message>
+    <message>
+        <source>the fit did not converge in %1 iterations</source>
+        <translation>フィットは %1 回の反復で収束しませんでした</translation>
+    </message>
+    <message>
+        <source>the fit stopped after %1 iteration: no step lowers chi2 any further, away from a minimum</source>
+        <translation>フィットは %1 回の反復で停止しました。極小から離れた所で、chi2 をこれ以上下げるステップがありません</translation>
+    </message>
+    <message>
+        <source>the fit stopped after %1 iterations: no step lowers chi2 any further, away from a minimum</source>
+        <translation>フィットは %1 回の反復で停止しました。極小から離れた所で、chi2 をこれ以上下げるステップがありません</translation>
+    </message>
+    <message>
+        <source>the fit stopped: %1</source>
+        <translation>フィットが停止しました: %1</translation>
+    </message>
+    <message>
+        <source>the fit ran out of the range of numbers before it started: the start value of %1 read from the data: %2 (the data or the Hall factor beyond any measurement?)</source>
+        <translation>フィット開始前に数値の範囲を超えました。データから求めた %1 の初期値: %2（データかホール因子が現実の測定からかけ離れていませんか？）</translation>
+    </message>
+    <message>
+        <source>the depth-lowering reference density must be above 0 and at most %1 cm^-3, not %2</source>
+        <translation>準位低下則の基準密度は 0 より大きく %1 cm^-3 以下でなければなりません（%2 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the depth-lowering exponent must be above 0 and at most %1, not %2</source>
+        <translation>準位低下則の指数は 0 より大きく %1 以下でなければなりません（%2 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the localisation reference density must be above 0 and at most %1 cm^-3, not %2</source>
+        <translation>局在割合の基準密度は 0 より大きく %1 cm^-3 以下でなければなりません（%2 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the localisation exponent must be above 0 and at most %1, not %2</source>
+        <translation>局在割合の指数は 0 より大きく %1 以下でなければなりません（%2 が指定されました）</translation>
+    </message>
+    <message>
+        <source>at most %1 excited states, not %2</source>
+        <translation>励起状態は %1 個までです（%2 個が指定されました）</translation>
+    </message>
+    <message>
+        <source>the energy of excited state %1 must be from 0 to %2 meV, not %3</source>
+        <translation>励起状態 %1 のエネルギーは 0～%2 meV でなければなりません（%3 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the degeneracy of excited state %1 must be from 0 to %2, not %3</source>
+        <translation>励起状態 %1 の縮退度は 0～%2 でなければなりません（%3 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the depth must be a finite number</source>
+        <translation>準位の深さは有限の数でなければなりません</translation>
+    </message>
+    <message>
+        <source>the depth %1 meV lies outside the band gap (0 to %2 meV at %3 K)</source>
+        <translation>深さ %1 meV はバンドギャップの外にあります（%3 K で 0～%2 meV）</translation>
+    </message>
+    <message>
+        <source>the density must be from 0 to %1 cm^-3, not %2</source>
+        <translation>密度は 0～%1 cm^-3 でなければなりません（%2 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the degeneracy must be above 0 and at most %1, not %2</source>
+        <translation>縮退度は 0 より大きく %1 以下でなければなりません（%2 が指定されました）</translation>
+    </message>
+    <message>
+        <source>donor %1</source>
+        <translation>ドナー %1</translation>
+    </message>
+    <message>
+        <source>acceptor %1</source>
+        <translation>アクセプタ %1</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos;: %2</source>
+        <translation>材料ファイル &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>unknown material &apos;%1&apos;: neither a built-in (%2) nor a readable material file</source>
+        <translation>不明な材料 &apos;%1&apos;: 組み込みの材料（%2）でも読み込める材料ファイルでもありません</translation>
+    </message>
+    <message>
+        <source>the temperature range %1 K to %2 K must lie above 0 K and run upwards</source>
+        <translation>温度範囲 %1 K～%2 K は 0 K より上で、低温から高温の順に指定してください</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos; has no transport data: its relative permittivity, conductivity masses and lattice mobilities are not known, so mobility, resistivity and the Hall coefficient cannot be computed</source>
+        <translation>材料 &apos;%1&apos; には輸送データがありません。比誘電率・伝導有効質量・格子移動度が不明なため、移動度・抵抗率・ホール係数は計算できません</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 · %4 levels</source>
+        <translation>%1 · %2 · %3 · %4 準位</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: a doping-dependent depth, a localised fraction or excited states need the accurate solver</source>
+        <translation>%1: ドーピング依存の深さ・局在割合・励起状態には正確な解法（accurate）が必要です</translation>
+    </message>
+    <message>
+        <source>depth, density and an optional degeneracy</source>
+        <translation>深さ、密度、（省略可の）縮退度が必要です</translation>
+    </message>
+    <message>
+        <source>the line is given twice</source>
+        <translation>同じ行が 2 回あります</translation>
+    </message>
+    <message>
+        <source>the band gap of &apos;%1&apos; closes at %2 K, below the file&apos;s warmest row at %3 K</source>
+        <translation>&apos;%1&apos; のバンドギャップは %2 K で閉じ、ファイルの最高温度の行 %3 K より低温です</translation>
+    </message>
+    <message>
+        <source>a doping-dependent depth, a localised fraction or excited states need the accurate solver</source>
+        <translation>ドーピング依存の深さ・局在割合・励起状態には正確な解法（accurate）が必要です</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 has a doping-dependent depth, a localised fraction or excited states, which only the accurate solver takes: add --solver accurate</source>
+        <translation>%1 %2: %3 はドーピング依存の深さ・局在割合・励起状態を持ち、正確な解法でしか扱えません。--solver accurate を指定してください</translation>
+    </message>
+    <message>
+        <source>at %1 K the charge densities lie beyond the range of extended precision: no Fermi level can be found</source>
+        <translation>%1 K では電荷密度が拡張精度の範囲を超えるため、フェルミ準位を求められません</translation>
+    </message>
+    <message>
+        <source>no neutral Fermi level found at %1 K in %2 evaluations</source>
+        <translation>%1 K では %2 回の評価で電気的中性を満たすフェルミ準位が見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>the Fermi-Dirac integral %1 failed at eta = %2: %3</source>
+        <translation>フェルミ・ディラック積分 %1 の計算が eta = %2 で失敗しました: %3</translation>
+    </message>
+    <message>
+        <source>--free: &apos;%1&apos; has an empty name; list the parameters separated by commas (ed1,nd1)</source>
+        <translation>--free: &apos;%1&apos; に空の名前があります。パラメータはコンマで区切って列挙してください（ed1,nd1）</translation>
+    </message>
+    <message>
+        <source>--free: unknown parameter &apos;%1&apos; (ed1 ed2 ea1 ea2 nd1 nd2 na1 na2, mu_l300_n beta_n r_n mu_l300_p beta_p r_p)</source>
+        <translation>--free: 不明なパラメータ &apos;%1&apos;（ed1 ed2 ea1 ea2 nd1 nd2 na1 na2、mu_l300_n beta_n r_n mu_l300_p beta_p r_p）</translation>
+    </message>
+    <message>
+        <source>--hall-factor must be a number above 0 and below 1.8e308, not &apos;%1&apos;</source>
+        <translation>--hall-factor は 0 より大きく 1.8e308 未満の数で指定してください（&apos;%1&apos; が指定されました）</translation>
+    </message>
+    <message>
+        <source>--max-iterations must be a whole number from 1, not &apos;%1&apos;</source>
+        <translation>--max-iterations は 1 以上の整数で指定してください（&apos;%1&apos; が指定されました）</translation>
+    </message>
+    <message>
+        <source>--arrhenius takes T1:T2, two temperatures in K with T1 &lt; T2, not &apos;%1&apos;</source>
+        <translation>--arrhenius は T1:T2（K 単位の 2 つの温度、T1 &lt; T2）で指定してください（&apos;%1&apos; が指定されました）</translation>
+    </message>
+</context>
+<context>
+    <name>tessmar-cli</name>
+    <message>
+        <source>analyze takes a result FILE or sweep options, not both</source>
+        <translation>analyze には結果ファイルか掃引オプションのどちらか一方を指定してください</translation>
+    </message>
+    <message>
+        <source>the file was not read</source>
+        <translation>ファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Try &apos;tessmar-cli --help&apos;.</source>
+        <translation>&apos;tessmar-cli --help&apos; で使い方を表示します。</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the list</source>
+        <translation>一覧を書き出せません</translation>
+    </message>
+    <message>
+        <source> from %1 K to %2 K</source>
+        <translation>（%1 K～%2 K）</translation>
+    </message>
+    <message>
+        <source>fit needs a DATA file and --free LIST</source>
+        <translation>fit にはデータファイルと --free LIST が必要です</translation>
+    </message>
+    <message>
+        <source>fit -o needs a file: the table goes to standard output</source>
+        <translation>fit -o にはファイル名が必要です（表は標準出力に出ます）</translation>
+    </message>
+    <message>
+        <source>--residuals must be all, none or a whole number of rows, not &apos;%1&apos;</source>
+        <translation>--residuals は all、none または行数（整数）で指定してください（&apos;%1&apos; が指定されました）</translation>
+    </message>
+    <message>
+        <source>--carriers must be n or p</source>
+        <translation>--carriers は n か p で指定してください</translation>
+    </message>
+    <message>
+        <source>--carriers %1 contradicts the data&apos;s header, which names %2</source>
+        <translation>--carriers %1 はデータの見出し（%2）と矛盾します</translation>
+    </message>
+    <message>
+        <source>the column &apos;%1&apos; of the data is not used</source>
+        <translation>データの列 &apos;%1&apos; は使いません</translation>
+    </message>
+    <message>
+        <source>-o: the sweep of the fitted model%1: %2</source>
+        <translation>-o: フィットしたモデルの掃引%1: %2</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>失敗しました</translation>
+    </message>
+    <message>
+        <source>Usage:
+  tessmar-cli sweep [options]      run a temperature sweep and write the result file
+  tessmar-cli readout FILE --at T  list the readout table of a result file from T kelvin
+  tessmar-cli materials            the built-in materials and their values
+  tessmar-cli dopants [--material NAME] [--json]
+                                   the dopant species of the built-in materials
+                                   (--donor P:1E19) with every value and its source
+  tessmar-cli analyze [options] [--arrhenius T1:T2] [--json]
+  tessmar-cli analyze FILE [--arrhenius T1:T2] [--json]
+                                   regimes of a sweep or a saved run (50 % and 90 %
+                                   ionisation of each level, intrinsic onset) and
+                                   the Arrhenius fit of its points from T1 to T2 K
+  tessmar-cli fit DATA --free LIST [options] [--hall-factor r] [--json] [-o FILE]
+                                   fit the listed parameters (ed1 ed2 ea1 ea2 nd1 nd2
+                                   na1 na2, comma-separated) to measured densities
+                                   (CSV: T_K, n_cm3 or p_cm3, sigma_cm3); -o writes
+                                   the fitted sweep over the data&apos;s temperatures;
+                                   with mu_cm2_per_Vs, rho_ohm_cm, RH_cm3_per_C (each
+                                   with NAME_sigma) all are fitted jointly, and
+                                   mu_l300_n beta_n r_n mu_l300_p beta_p r_p may be
+                                   freed too
+  tessmar-cli --help | --version
+
+Every command takes --lang ja|en (or the environment&apos;s TESSMAR_LANG): the
+language of the help, the messages and the reports; numbers and files are
+the same in both, and without either the texts are the classic ones.
+
+Sweep options (each value is read exactly as the window&apos;s fields read it):
+</source>
+        <translation>使い方:
+  tessmar-cli sweep [オプション]   温度掃引を実行し、結果ファイルを書き出す
+  tessmar-cli readout FILE --at T  結果ファイルの T ケルビンからの読み取り表
+  tessmar-cli materials            組み込みの材料とその値
+  tessmar-cli dopants [--material NAME] [--json]
+                                   組み込みの材料のドーパント種（--donor P:1E19）
+                                   とそのすべての値・出典
+  tessmar-cli analyze [オプション] [--arrhenius T1:T2] [--json]
+  tessmar-cli analyze FILE [--arrhenius T1:T2] [--json]
+                                   掃引または保存した計算の領域（各準位の 50 % と
+                                   90 % のイオン化、真性領域の始まり）と、T1～T2 K
+                                   の点のアレニウスフィット
+  tessmar-cli fit DATA --free LIST [オプション] [--hall-factor r] [--json] [-o FILE]
+                                   列挙したパラメータ（ed1 ed2 ea1 ea2 nd1 nd2 na1
+                                   na2、コンマ区切り）を測定した密度（CSV: T_K、
+                                   n_cm3 または p_cm3、sigma_cm3）にフィットする。
+                                   -o はデータの温度範囲でフィット後の掃引を書き出す。
+                                   mu_cm2_per_Vs、rho_ohm_cm、RH_cm3_per_C（それぞれ
+                                   NAME_sigma 付き）があればすべてを同時にフィットし、
+                                   mu_l300_n beta_n r_n mu_l300_p beta_p r_p も自由
+                                   パラメータにできる
+  tessmar-cli --help | --version
+
+どのコマンドも --lang ja|en（または環境変数 TESSMAR_LANG）でヘルプ・メッセージ・
+報告の言語を選べます。数値とファイルはどちらでも同じで、指定しなければ従来の
+表示になります。
+
+掃引オプション（値はウィンドウの入力欄とまったく同じように読み取ります）:
+</translation>
+    </message>
+    <message>
+        <source>  -o FILE                write to FILE (&apos;-&apos; or none: standard output)
+  --csv                  write CSV (T_K,EF_eV,n_cm3,p_cm3, 17 digits) instead
+  --columns extended     CSV with ni_cm3,Ei_eV,Ec_eV and each level&apos;s ionised
+                         fraction (donor1_ionised, ..., acceptor1_ionised, ...)
+  --columns transport    CSV with mu_n_cm2_per_Vs,mu_p_cm2_per_Vs,sigma_S_per_cm,
+                         rho_ohm_cm,RH_cm3_per_C,n_Hall_cm3,mu_Hall_cm2_per_Vs
+                         (materials with transport data; extended,transport: both)
+
+Fit options (the sweep options give the fixed values and the start values; a
+level not given is empty, a free parameter not given starts from the data;
+the fit uses the accurate solver):
+  --hall-factor r        the data are Hall densities n_H = n / r (default 1)
+  --carriers n|p         the density of data without a header (default n)
+  --max-iterations N     of Levenberg-Marquardt (default 200)
+  --residuals all|none|N the residual table: every point, none, or at most N
+                         rows spread over the data (default: at most 1000);
+                         --json always lists every point
+  --json                 the result as JSON
+
+Exit status: 0 done, 1 the output could not be written, 2 bad input,
+3 a fit that did not converge, 4 out of memory or another failure of the system.
+</source>
+        <translation>  -o FILE                FILE に書き出す（&apos;-&apos; または省略: 標準出力）
+  --csv                  代わりに CSV（T_K,EF_eV,n_cm3,p_cm3、17 桁）を書き出す
+  --columns extended     ni_cm3,Ei_eV,Ec_eV と各準位のイオン化率（donor1_ionised,
+                         ..., acceptor1_ionised, ...）を含む CSV
+  --columns transport    mu_n_cm2_per_Vs,mu_p_cm2_per_Vs,sigma_S_per_cm,
+                         rho_ohm_cm,RH_cm3_per_C,n_Hall_cm3,mu_Hall_cm2_per_Vs を含む
+                         CSV（輸送データのある材料。extended,transport で両方）
+
+フィットのオプション（掃引オプションが固定値と初期値を与える。指定しない準位は
+空、指定しない自由パラメータの初期値はデータから求める。フィットは正確な解法を
+使う）:
+  --hall-factor r        データはホール密度 n_H = n / r（既定値 1）
+  --carriers n|p         見出しのないデータの密度の種類（既定値 n）
+  --max-iterations N     Levenberg-Marquardt 法の反復回数（既定値 200）
+  --residuals all|none|N 残差表: 全点、なし、またはデータ全体から選んだ最大 N 行
+                         （既定値: 最大 1000 行）。--json は常に全点を出力する
+  --json                 結果を JSON で出力する
+
+終了コード: 0 正常終了、1 出力を書き込めなかった、2 入力の誤り、
+3 フィットが収束しなかった、4 メモリ不足またはその他のシステムの障害
+</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>コマンドがありません</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>不明なコマンド %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>予期しない障害が起きました</translation>
+    </message>
+    <message>
+        <source>readout needs a FILE and --at T</source>
+        <translation>readout には結果ファイルと --at T が必要です</translation>
+    </message>
+    <message>
+        <source>the sweep did not finish</source>
+        <translation>掃引が終わりませんでした</translation>
+    </message>
+    <message>
+        <source>from %1 K to %2 K the classic search cannot decide the charge balance; use --solver accurate</source>
+        <translation>%1 K から %2 K までは古典的な探索では電荷の釣り合いが決まりません。--solver accurate を使ってください</translation>
+    </message>
+    <message>
+        <source>--columns must be plain, extended, transport or extended,transport</source>
+        <translation>--columns は plain、extended、transport、extended,transport のいずれかで指定してください</translation>
+    </message>
+    <message>
+        <source>  --ed1 meV --ed2 meV    donor levels below the conduction band     (39, 0)
+  --ea1 meV --ea2 meV    acceptor levels above the valence band     (0, 0)
+  --nd1 N --nd2 N        donor densities, cm^-3                     (1E16, 0)
+  --na1 N --na2 N        acceptor densities, cm^-3                  (0, 0)
+  --start K --end K      start and end temperature                  (10, 700)
+  --step 0.05|0.1|0.5|1|5|10   temperature step, K                  (0.1)
+  --preset 1-4           doping of the parameter menu&apos;s presets; options given
+                         explicitly override it
+  --solver classic|accurate           the classic bisection (default) or the
+                         root to extended precision
+  --statistics boltzmann|fermi-dirac  carrier statistics (boltzmann)
+  --material NAME|FILE   classic (default), si, ge, gaas, 4h-sic, or a JSON file
+  --donor MEV:CM3[:G]    a further donor level (repeatable), after Ed1 and Ed2;
+  --donor SPECIES:CM3    or a species of the material (P:1E19, see the dopants
+  --donor FILE:CM3       command) or a dopant file (my-p.json:1E19); a species with
+                         a doping-dependent depth, a localised fraction or
+                         excited states needs --solver accurate
+  --acceptor MEV:CM3[:G]|SPECIES:CM3|FILE:CM3  a further acceptor level, the same
+</source>
+        <translation>  --ed1 meV --ed2 meV    伝導帯から測ったドナー準位の深さ             (39, 0)
+  --ea1 meV --ea2 meV    価電子帯から測ったアクセプタ準位の深さ       (0, 0)
+  --nd1 N --nd2 N        ドナー密度、cm^-3                            (1E16, 0)
+  --na1 N --na2 N        アクセプタ密度、cm^-3                        (0, 0)
+  --start K --end K      開始温度と終了温度                           (10, 700)
+  --step 0.05|0.1|0.5|1|5|10   温度刻み、K                            (0.1)
+  --preset 1-4           パラメータメニューのプリセットのドーピング。明示した
+                         オプションが優先する
+  --solver classic|accurate           古典的な二分法（既定）または拡張精度の根
+  --statistics boltzmann|fermi-dirac  キャリア統計（boltzmann）
+  --material NAME|FILE   classic（既定）、si、ge、gaas、4h-sic、または JSON ファイル
+  --donor MEV:CM3[:G]    Ed1、Ed2 に続く追加のドナー準位（複数指定可）。
+  --donor SPECIES:CM3    または材料のドーパント種（P:1E19、dopants コマンド参照）、
+  --donor FILE:CM3       またはドーパントファイル（my-p.json:1E19）。ドーピング依存の
+                         深さ・局在割合・励起状態を持つ種には --solver accurate が必要
+  --acceptor MEV:CM3[:G]|SPECIES:CM3|FILE:CM3  追加のアクセプタ準位（ドナーと同様）
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>余分な引数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value, not an empty text</source>
+        <translation>オプション %1 には値が必要です（空の文字列は使えません）</translation>
+    </message>
+    <message>
+        <source>the %1 given is an empty text</source>
+        <translation>指定された %1 が空の文字列です</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>オプション %1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>iteration %1</source>
+        <translation>反復 %1</translation>
+    </message>
+    <message>
+        <source>fit: %1, %2 % of %3 points</source>
+        <translation>フィット: %1、%3 点中 %2 %</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>tessmar::msg</name>
     <message>
         <source>&apos;%1&apos; は浮動小数点数ではありません</source>
@@ -72,28 +629,24 @@
         <translation>浮動小数点演算が拡張精度（64 ビット仮数・最近接丸め）になっていないため、正しい結果を計算できません。</translation>
     </message>
     <message>
-        <source>%s K から %s K までは古典的な探索では電荷の釣り合いが決まりません。「パラメータ」→「計算モデル…」で正確な解法（accurate）を選んでください。</source>
-        <translation>%s K から %s K までは古典的な探索では電荷の釣り合いが決まりません。「パラメータ」→「計算モデル…」で正確な解法（accurate）を選んでください。</translation>
+        <source>%1 K から %2 K までは古典的な探索では電荷の釣り合いが決まりません。「パラメータ」→「計算モデル…」で正確な解法（accurate）を選んでください。</source>
+        <translation>%1 K から %2 K までは古典的な探索では電荷の釣り合いが決まりません。「パラメータ」→「計算モデル…」で正確な解法（accurate）を選んでください。</translation>
     </message>
     <message>
-        <source>ファイルの設定 &apos;%s&apos; はこのプログラムでは使えません。</source>
-        <translation>ファイルの設定 &apos;%s&apos; はこのプログラムでは使えません。</translation>
+        <source>ファイルの設定 &apos;%1&apos; はこのプログラムでは使えません。</source>
+        <translation>ファイルの設定 &apos;%1&apos; はこのプログラムでは使えません。</translation>
     </message>
     <message>
-        <source>ファイルの設定 &apos;%s&apos; が読めません: %s</source>
-        <translation>ファイルの設定 &apos;%s&apos; が読めません: %s</translation>
+        <source>ファイルの設定 &apos;%1&apos; が読めません: %2</source>
+        <translation>ファイルの設定 &apos;%1&apos; が読めません: %2</translation>
     </message>
     <message>
-        <source>ファイルが大きすぎます。結果ファイルは最大 </source>
-        <translation>ファイルが大きすぎます。結果ファイルは最大 </translation>
+        <source>ファイルが大きすぎます。結果ファイルは最大 %1 バイトです。</source>
+        <translation>ファイルが大きすぎます。結果ファイルは最大 %1 バイトです。</translation>
     </message>
     <message>
-        <source> バイトです。</source>
-        <translation> バイトです。</translation>
-    </message>
-    <message>
-        <source>ファイルの設定行が大きすぎます。設定行は最大 </source>
-        <translation>ファイルの設定行が大きすぎます。設定行は最大 </translation>
+        <source>ファイルの設定行が大きすぎます。設定行は最大 %1 バイトです。</source>
+        <translation>ファイルの設定行が大きすぎます。設定行は最大 %1 バイトです。</translation>
     </message>
 </context>
 </TS>

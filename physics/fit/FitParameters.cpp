@@ -102,7 +102,7 @@ std::string_view FitUnit(FitQuantity quantity) {
     case FitQuantity::Density:
         return "cm^-3";
     case FitQuantity::LatticeMobility:
-        return "cm^2/(V s)";
+        return "cm^2/(V s)"; // not shown: a unit, the same in every language
     default:
         return "";
     }

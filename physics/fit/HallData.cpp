@@ -254,10 +254,24 @@ void RequireText(std::string_view text) {
 
 } // namespace
 
-HallDataError::HallDataError(int line, const std::string &message, const std::string &origin)
-    : Error((origin.empty() ? "" : origin + ": ") +
-            (line > 0 ? "line " + std::to_string(line) + ": " : "") + message),
-      line_(line), message_(message) {}
+namespace {
+
+// "ORIGIN: line N: what is wrong", the parts that apply.
+MessageText HallDataMessage(int line, const MessageArgument &message, const std::string &origin) {
+    const std::string number = std::to_string(line);
+    if (origin.empty() && line <= 0)
+        return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1"), {message});
+    if (origin.empty())
+        return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "line %1: %2"), {number, message});
+    if (line <= 0) return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1: %2"), {origin, message});
+    return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1: line %2: %3"),
+                         {origin, number, message});
+}
+
+} // namespace
+
+HallDataError::HallDataError(int line, MessageArgument message, const std::string &origin)
+    : Error(HallDataMessage(line, message, origin)), line_(line), message_(std::move(message)) {}
 
 HallData ParseHallData(std::string_view text) {
     RequireText(text);
@@ -346,16 +360,18 @@ HallData ReadHallDataFile(const std::string &path) {
     try {
         return ParseHallData(file.text);
     } catch (const HallDataError &e) {
-        throw HallDataError(e.line(), e.message(), shown);
+        throw HallDataError(e.line(), e.reason(), shown);
     }
 }
 
 void RequirePointsFor(const HallData &data, std::size_t freeParameters) {
     if (data.points.size() < freeParameters + 1)
-        throw HallDataError(0, std::to_string(data.points.size()) + " measured points for " +
-                                   std::to_string(freeParameters) +
-                                   " free parameters: the fit needs at least " +
-                                   std::to_string(freeParameters + 1));
+        throw HallDataError(
+            0, EngineMessage(QT_TRANSLATE_NOOP("tessmar",
+                                               "%1 measured points for %2 free parameters: the "
+                                               "fit needs at least %3"),
+                             {std::to_string(data.points.size()), std::to_string(freeParameters),
+                              std::to_string(freeParameters + 1)}));
 }
 
 } // namespace tessmar::physics

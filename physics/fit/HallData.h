@@ -90,13 +90,13 @@ inline constexpr std::size_t kMaxHallDataBytes = std::size_t{16} << 20;
 // The message reads "ORIGIN: line N: what is wrong", the parts that apply.
 class HallDataError : public Error {
   public:
-    HallDataError(int line, const std::string &message, const std::string &origin = "");
+    HallDataError(int line, MessageArgument message, const std::string &origin = "");
     int line() const { return line_; }
-    const std::string &message() const { return message_; } // without origin and line
+    const MessageArgument &reason() const { return message_; } // without origin and line
 
   private:
     int line_;
-    std::string message_;
+    MessageArgument message_;
 };
 
 // Every measured column given has its standard errors.

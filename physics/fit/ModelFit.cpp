@@ -29,8 +29,11 @@ std::string Correlation(long double c) {
     return text;
 }
 
-std::string Iterations(int count) {
-    return std::to_string(count) + (count == 1 ? " iteration" : " iterations");
+// Why the fit stopped: the source text for files and JSON, the catalogue
+// text for the user.
+void StopWith(FitResult &result, MessageText why) {
+    result.message = why.Render();
+    result.messageText = std::move(why);
 }
 
 std::string ShownShort(long double value) {
@@ -105,7 +108,9 @@ void CheckRequest(const FitRequest &r) {
             if (value != 0)
                 if (const auto problem =
                         LevelProblem(r.model.levels[*index], r.model.material, coldestK))
-                    throw FitError("the start value of " + name + ": " + *problem);
+                    throw FitError(
+                        EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the start value of %1: %2"),
+                                      {name, *problem}));
             // The coordinate needs the depth strictly inside (0, Eg0).
             if (value != 0 && !(value > 0 && value < gap))
                 throw FitError("the start value of " + name + ", " + ShownNumber(value) +
@@ -115,7 +120,8 @@ void CheckRequest(const FitRequest &r) {
                            " must be 0 (read from the data) or above, not " + ShownNumber(value));
         } else if (const auto problem =
                        LevelProblem(r.model.levels[*index], r.model.material, std::nullopt)) {
-            throw FitError("the start value of " + name + ": " + *problem);
+            throw FitError(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the start value of %1: %2"),
+                                         {name, *problem}));
         }
     }
     RequirePointsFor(r.data, r.free.size());
@@ -200,53 +206,67 @@ long double ScaledGradient(const FitEvaluation &e, const std::vector<long double
     return largest / std::max(chi2 / 2, 1.0L);
 }
 
-std::vector<std::string> Warnings(const FitResult &result, bool hasSigma) {
-    std::vector<std::string> warnings;
+std::vector<MessageText> Warnings(const FitResult &result, bool hasSigma) {
+    std::vector<MessageText> warnings;
     const std::size_t k = result.estimates.size();
     for (std::size_t j = 0; j < k; ++j) {
         const FitEstimate &e = result.estimates[j];
         if (!std::isfinite(e.sigma)) {
-            warnings.push_back(e.name + " is not determined by the data: the fit does not "
-                                        "depend on it");
+            warnings.push_back(EngineMessage(
+                QT_TRANSLATE_NOOP(
+                    "tessmar", "%1 is not determined by the data: the fit does not depend on it"),
+                {e.name}));
             continue;
         }
         if (e.sigma > std::fabs(e.value))
-            warnings.push_back(e.name + " is not determined by the data: its standard error " +
-                               ShownShort(e.sigma) + " is larger than the estimate " +
-                               ShownShort(e.value));
+            warnings.push_back(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar",
+                                  "%1 is not determined by the data: its standard error %2 is "
+                                  "larger than the estimate %3"),
+                {e.name, ShownShort(e.sigma), ShownShort(e.value)}));
         if (e.parameter.quantity == FitQuantity::Depth) {
             const long double gap = GapCeilingMeV(result.model.material);
             if (e.value < kFitEdgeFraction * gap || e.value > (1 - kFitEdgeFraction) * gap)
-                warnings.push_back(e.name + " ran to the edge of the gap (" + ShownShort(e.value) +
-                                   " meV, the gap 0 to " + ShownShort(gap) + " meV)");
+                warnings.push_back(EngineMessage(
+                    QT_TRANSLATE_NOOP(
+                        "tessmar", "%1 ran to the edge of the gap (%2 meV, the gap 0 to %3 meV)"),
+                    {e.name, ShownShort(e.value), ShownShort(gap)}));
         }
     }
     for (std::size_t j = 0; j < k; ++j)
         for (std::size_t l = j + 1; l < k; ++l) {
             const long double c = result.correlation[j][l];
             if (std::fabs(c) > kFitCorrelationLimit)
-                warnings.push_back(result.estimates[j].name + " and " + result.estimates[l].name +
-                                   " are correlated by " + Correlation(c) +
-                                   ": the data do not tell them apart");
+                warnings.push_back(EngineMessage(
+                    QT_TRANSLATE_NOOP(
+                        "tessmar",
+                        "%1 and %2 are correlated by %3: the data do not tell them apart"),
+                    {result.estimates[j].name, result.estimates[l].name, Correlation(c)}));
         }
     if (!hasSigma && std::sqrt(result.reducedChi2) > kFitPoorDeviation)
-        warnings.push_back("the model misses the points by " +
-                           ShownShort(100 * std::sqrt(result.reducedChi2)) +
-                           " % rms: it does not describe them (another level, the other "
-                           "carrier, a Hall factor?)");
+        warnings.push_back(EngineMessage(
+            QT_TRANSLATE_NOOP(
+                "tessmar",
+                "the model misses the points by %1 % rms: it does not describe them (another "
+                "level, the other carrier, a Hall factor?)"),
+            {ShownShort(100 * std::sqrt(result.reducedChi2))}));
     if (hasSigma && result.dof > 0) {
         const double chi2 = static_cast<double>(result.chi2);
         const double dof = result.dof;
         if (gsl_cdf_chisq_Q(chi2, dof) < kFitChi2Probability)
-            warnings.push_back("chi2 = " + ShownShort(result.chi2) + " for " +
-                               std::to_string(result.dof) +
-                               " degrees of freedom: the points scatter more than their "
-                               "sigmas allow, or the model does not describe them");
+            warnings.push_back(EngineMessage(
+                QT_TRANSLATE_NOOP(
+                    "tessmar",
+                    "chi2 = %1 for %2 degrees of freedom: the points scatter more than their "
+                    "sigmas allow, or the model does not describe them"),
+                {ShownShort(result.chi2), std::to_string(result.dof)}));
         else if (gsl_cdf_chisq_P(chi2, dof) < kFitChi2Probability)
-            warnings.push_back("chi2 = " + ShownShort(result.chi2) + " for " +
-                               std::to_string(result.dof) +
-                               " degrees of freedom: the points scatter less than their "
-                               "sigmas say; the standard errors are too large");
+            warnings.push_back(EngineMessage(
+                QT_TRANSLATE_NOOP(
+                    "tessmar",
+                    "chi2 = %1 for %2 degrees of freedom: the points scatter less than their "
+                    "sigmas say; the standard errors are too large"),
+                {ShownShort(result.chi2), std::to_string(result.dof)}));
     }
     return warnings;
 }
@@ -293,11 +313,15 @@ void Report(FitResult &result, FitResiduals &residuals, const std::vector<long d
             (e.modelCm3[i] < 0) != (residuals.MeasuredCm3(i) < 0))
             ++wrongSign;
     }
-    result.warnings = Warnings(result, hasSigma);
+    result.warningTexts = Warnings(result, hasSigma);
     if (wrongSign > 0)
-        result.warnings.push_back("the model's R_H has the other sign than the data's at " +
-                                  std::to_string(wrongSign) +
-                                  " points: it does not describe which carrier dominates there");
+        result.warningTexts.push_back(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar",
+                              "the model's R_H has the other sign than the data's at %1 points: it "
+                              "does not describe which carrier dominates there"),
+            {std::to_string(wrongSign)}));
+    for (const MessageText &warning : result.warningTexts)
+        result.warnings.push_back(warning.Render());
 }
 
 // A search that ran to an overflow (a Hall factor or a point far beyond
@@ -305,19 +329,24 @@ void Report(FitResult &result, FitResiduals &residuals, const std::vector<long d
 // beyond the doubles that every report and file writes: that is no result.
 // A standard error is infinite by design only for a parameter the data do
 // not determine, which Warnings() names.
-std::optional<std::string> NotFinite(const FitResult &result) {
+std::optional<MessageText> NotFinite(const FitResult &result) {
     const auto InDoubles = [](long double x) { return std::isfinite(static_cast<double>(x)); };
     // An infinite error marks an undetermined parameter; one finite in
     // extended precision but beyond the doubles is an overflow.
     for (const FitEstimate &e : result.estimates)
         if (!InDoubles(e.value) || std::isnan(e.sigma) ||
             (std::isfinite(e.sigma) && !InDoubles(e.sigma)))
-            return "the fit ran out of the range of numbers: the estimate of " + e.name +
-                   " or its error is no finite number (a point or the Hall factor far beyond "
-                   "any measurement?)";
+            return EngineMessage(
+                QT_TRANSLATE_NOOP(
+                    "tessmar", "the fit ran out of the range of numbers: the estimate of %1 or its "
+                               "error is no finite number (a point or the Hall factor far "
+                               "beyond any measurement?)"),
+                {e.name});
     if (!InDoubles(result.chi2))
-        return "the fit ran out of the range of numbers: chi2 is not finite (a point or the "
-               "Hall factor far beyond any measurement?)";
+        return EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "the fit ran out of the range of numbers: chi2 is not "
+                                         "finite (a point or the Hall factor far beyond any "
+                                         "measurement?)"));
     return std::nullopt;
 }
 
@@ -349,7 +378,7 @@ FitResult CancelledAt(FitResult result, const FitRequest &request, const StartVa
                       long double chi2) {
     result = Unstarted(std::move(result), request, start);
     result.status = FitStatus::Cancelled;
-    result.message = "the fit was cancelled";
+    StopWith(result, EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the fit was cancelled")));
     result.model = residuals.ModelAt(theta);
     for (std::size_t j = 0; j < result.estimates.size(); ++j)
         result.estimates[j].value = ValueIn(result.model, request.free[j]);
@@ -399,7 +428,12 @@ void Search(FitResult &result, const FitRequest &request, FitResiduals &residual
         throw FitError(std::string("the fit cannot start: ") + gsl_strerror(status));
 
     result.status = FitStatus::NotConverged;
-    result.message = "the fit did not converge in " + Iterations(request.maxIterations);
+    StopWith(result,
+             EngineMessage(
+                 request.maxIterations == 1
+                     ? QT_TRANSLATE_NOOP("tessmar", "the fit did not converge in %1 iteration")
+                     : QT_TRANSLATE_NOOP("tessmar", "the fit did not converge in %1 iterations"),
+                 {std::to_string(request.maxIterations)}));
     for (int iteration = 1; iteration <= request.maxIterations; ++iteration) {
         if (request.cancel && request.cancel->load()) {
             result.status = FitStatus::Cancelled;
@@ -418,14 +452,24 @@ void Search(FitResult &result, const FitRequest &request, FitResiduals &residual
                 kFitStallGradient) {
                 result.status = FitStatus::Converged;
             } else {
-                result.message = "the fit stopped after " + Iterations(iteration) +
-                                 ": no step lowers chi2 any further, away from "
-                                 "a minimum";
+                StopWith(result,
+                         EngineMessage(
+                             iteration == 1
+                                 ? QT_TRANSLATE_NOOP("tessmar",
+                                                     "the fit stopped after %1 iteration: no step "
+                                                     "lowers chi2 any further, away "
+                                                     "from a minimum")
+                                 : QT_TRANSLATE_NOOP("tessmar",
+                                                     "the fit stopped after %1 iterations: no step "
+                                                     "lowers chi2 any further, away "
+                                                     "from a minimum"),
+                             {std::to_string(iteration)}));
             }
             break;
         }
         if (status != GSL_SUCCESS) {
-            result.message = std::string("the fit stopped: ") + gsl_strerror(status);
+            StopWith(result, EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the fit stopped: %1"),
+                                           {gsl_strerror(status)}));
             break;
         }
         int info = 0;
@@ -435,7 +479,10 @@ void Search(FitResult &result, const FitRequest &request, FitResiduals &residual
             break;
         }
     }
-    if (result.status == FitStatus::Converged) result.message.clear();
+    if (result.status == FitStatus::Converged) {
+        result.message.clear();
+        result.messageText.reset();
+    }
     // The workspace, several vectors and matrices of the data's length, goes
     // here, before the report makes its own, so that they do not add up.
 }
@@ -458,11 +505,13 @@ FitResult FitModel(const FitRequest &request) {
         const auto index = LevelIndexOf(start.model, request.free[j]);
         if (const auto problem =
                 LevelProblem(start.model.levels[*index], start.model.material, std::nullopt)) {
-            result.message = "the fit ran out of the range of numbers before it started: the "
-                             "start value of " +
-                             FitParameterName(request.free[j]) +
-                             " read from the data: " + *problem +
-                             " (the data or the Hall factor beyond any measurement?)";
+            StopWith(result, EngineMessage(QT_TRANSLATE_NOOP(
+                                               "tessmar",
+                                               "the fit ran out of the range of numbers before it "
+                                               "started: the start value of %1 read from "
+                                               "the data: %2 (the data or the Hall factor "
+                                               "beyond any measurement?)"),
+                                           {FitParameterName(request.free[j]), *problem}));
             return Unstarted(result, request, start);
         }
     }
@@ -487,7 +536,7 @@ FitResult FitModel(const FitRequest &request) {
     if (result.status == FitStatus::Converged) {
         if (const auto why = NotFinite(result)) {
             result.status = FitStatus::NotConverged;
-            result.message = *why;
+            StopWith(result, *why);
         }
     }
     return result;

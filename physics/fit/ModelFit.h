@@ -122,8 +122,9 @@ struct FitPointResidual {
 
 struct FitResult {
     FitStatus status = FitStatus::NotConverged;
-    std::string message; // why the fit stopped, when it did not converge
-                         // ("the fit did not converge in 200 iterations")
+    std::string message;                    // why the fit stopped, when it did not converge
+                                            // ("the fit did not converge in 200 iterations")
+    std::optional<MessageText> messageText; // the same as a catalogue text
     int iterations = 0;
     Carriers carriers = Carriers::Electrons;
     std::vector<FitEstimate> estimates;                // in the order of request.free
@@ -133,8 +134,9 @@ struct FitResult {
     long double reducedChi2 = 0;             // chi2 / dof
     bool errorsScaled = false;               // the covariance was scaled by the reduced chi2
     std::vector<FitPointResidual> residuals; // in the order of the data
-    std::vector<std::string> warnings;
-    Model model; // the request's model with the estimates in force
+    std::vector<std::string> warnings;       // as written into JSON
+    std::vector<MessageText> warningTexts;   // the same as catalogue texts
+    Model model;                             // the request's model with the estimates in force
 };
 
 // A request that cannot be fitted: no free parameter, one named twice or

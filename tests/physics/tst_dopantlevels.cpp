@@ -310,7 +310,7 @@ TEST(DopantChecks, UnsoundAdditionsRefused) {
         bad.apply(level);
         const auto problem = LevelProblem(level, ClassicMaterial(), std::nullopt);
         ASSERT_TRUE(problem) << bad.words;
-        EXPECT_NE(problem->find(bad.words), std::string::npos) << *problem;
+        EXPECT_NE(problem->Render().find(bad.words), std::string::npos) << problem->Render();
         EXPECT_THROW(SolveAccurate({ClassicMaterial(), Statistics::Boltzmann, {level}}, 300),
                      ModelError);
     }
