@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Catalogue.h"
 #include "FitTableText.h"
 #include "FitWorker.h"
 #include "FloatErrors.h"
@@ -369,7 +370,8 @@ void FitDialog::FitFinished() {
             break;
         case physics::FitStatus::NotConverged:
             ShowStatus(tr("フィットが収束しませんでした。値は適用できません: ") +
-                           QString::fromStdString(result->message),
+                           (result->messageText ? i18n::Translate(*result->messageText)
+                                                : QString::fromStdString(result->message)),
                        true);
             break;
         case physics::FitStatus::Cancelled:
@@ -426,9 +428,14 @@ void FitDialog::ShowResult(const physics::FitResult &result) {
             .arg(result.dof)
             .arg(static_cast<double>(result.reducedChi2), 0, 'g', 5)
             .arg(result.errorsScaled ? tr("（誤差は χ²/自由度 で換算）") : QString()));
+    // The engine's warnings in the language installed; the written ones
+    // when it gave no catalogue texts.
     QStringList warnings;
-    for (const std::string &warning : result.warnings)
-        warnings << QString::fromStdString(warning);
+    for (const MessageText &warning : result.warningTexts)
+        warnings << i18n::Translate(warning);
+    if (result.warningTexts.empty())
+        for (const std::string &warning : result.warnings)
+            warnings << QString::fromStdString(warning);
     warnings_->setPlainText(warnings.isEmpty() ? tr("（なし）") : warnings.join(QLatin1Char('\n')));
     ShowResiduals(result);
 }

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <stdexcept>
 
+#include "Catalogue.h"
 #include "ChartContent.h"
 #include "FileDialog.h"
 #include "Messages.h"
@@ -88,11 +89,20 @@ void WindowPlatform::AppendMemoLine(const std::string &line) {
 
 int WindowPlatform::MessageBox(const std::string &text, const std::string &caption,
                                unsigned flags) {
+    return ShowBox(Shown(text), Shown(caption), flags);
+}
+
+int WindowPlatform::MessageBoxText(const MessageText &text, const std::string &caption,
+                                   unsigned flags) {
+    return ShowBox(i18n::Translate(text), Shown(caption), flags);
+}
+
+int WindowPlatform::ShowBox(const QString &text, const QString &caption, unsigned flags) {
     // A modal box lets the window repaint: show the charts as they now stand.
     ShowCharts();
     QMessageBox box(c_.owner);
-    box.setWindowTitle(Shown(caption));
-    box.setText(Shown(text));
+    box.setWindowTitle(caption);
+    box.setText(text);
     box.setIcon(flags & kMbIconError ? QMessageBox::Critical : QMessageBox::NoIcon);
     box.setWindowModality(Qt::ApplicationModal);
     if ((flags & kButtonMask) == kMbYesNo) {
@@ -124,6 +134,10 @@ void WindowPlatform::HideProgress() {
 
 void WindowPlatform::ShowNote(const std::string &text) {
     if (c_.showNote) c_.showNote(text);
+}
+
+void WindowPlatform::ShowNoteText(const MessageText &text) {
+    if (c_.showNote) c_.showNote(i18n::Translate(text).toStdString());
 }
 
 std::optional<std::string> WindowPlatform::RunOpenDialog() {
