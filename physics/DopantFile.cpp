@@ -41,7 +41,7 @@ enum class Range { Positive, NotNegative };
 // The keys of one object, each error naming the origin and the key.
 class Keys {
   public:
-    Keys(const JsonValue &object, const std::string &origin, std::string where = "")
+    Keys(const JsonValue &object, const std::string &origin, MessageArgument where = "")
         : object_(object), origin_(origin), where_(std::move(where)) {}
 
     [[noreturn]] void Fail(MessageArgument message) const {
@@ -101,7 +101,7 @@ class Keys {
   private:
     const JsonValue &object_;
     const std::string &origin_;
-    std::string where_;
+    MessageArgument where_; // the part of the object, before the message
 };
 
 // The object of a dopant file or a level's extras: one list deep with
@@ -131,8 +131,9 @@ std::optional<Law> ReadPair(const Keys &keys, const char *referenceKey, const ch
     const bool hasReference = keys.Has(referenceKey);
     const bool hasExponent = keys.Has(exponentKey);
     if (hasReference != hasExponent)
-        keys.Fail(std::string("give \"") + referenceKey + "\" and \"" + exponentKey +
-                  "\" together, or neither");
+        keys.Fail(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "give \"%1\" and \"%2\" together, or neither"),
+            {referenceKey, exponentKey}));
     if (!hasReference) return std::nullopt;
     return Law{keys.Number(referenceKey, Range::Positive),
                keys.Number(exponentKey, Range::Positive)};
@@ -147,12 +148,17 @@ void ReadExtras(const Keys &keys, const std::string &origin, Level &level) {
     if (!keys.Has("excited_states")) return;
     const JsonValue &list = keys.Get("excited_states");
     if (list.kind != JsonValue::Kind::List)
-        keys.Fail("key \"excited_states\" must be a list of "
-                  "{\"above_ground_meV\": eps, \"degeneracy\": g}");
+        keys.Fail(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "key \"excited_states\" must be a list of "
+                                         "{\"above_ground_meV\": eps, \"degeneracy\": g}")));
     for (std::size_t i = 0; i < list.items.size(); ++i) {
-        const std::string where = "excited state " + std::to_string(i + 1) + ": ";
+        const MessageText where = EngineMessage(QT_TRANSLATE_NOOP("tessmar", "excited state %1: "),
+                                                {std::to_string(i + 1)});
         if (list.items[i].kind != JsonValue::Kind::Object)
-            keys.Fail(where + "must be an object {\"above_ground_meV\": eps, \"degeneracy\": g}");
+            keys.Fail(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "excited state %1: must be an object "
+                                             "{\"above_ground_meV\": eps, \"degeneracy\": g}"),
+                {std::to_string(i + 1)}));
         const Keys state(list.items[i], origin, where);
         state.OnlyOf(std::array{"above_ground_meV", "degeneracy"});
         level.excitedStates.push_back({state.Number("above_ground_meV", Range::NotNegative),
@@ -195,8 +201,10 @@ Level ReadDopantJson(std::string_view text, const std::string &origin) {
     else if (kind == "acceptor")
         level.kind = LevelKind::Acceptor;
     else
-        keys.Fail("key \"kind\" must be \"donor\" or \"acceptor\", not \"" + ShownInMessage(kind) +
-                  "\"");
+        keys.Fail(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar",
+                              "key \"kind\" must be \"donor\" or \"acceptor\", not \"%1\""),
+            {ShownInMessage(kind)}));
     level.depthMeV = keys.Number("depth_meV", Range::NotNegative);
     level.degeneracy = keys.Number("degeneracy", Range::Positive);
     if (keys.Has("source")) keys.String("source");
@@ -211,24 +219,34 @@ Level ReadDopantJson(std::string_view text, const std::string &origin) {
 
 Level ReadDopantFile(const std::string &path) {
     const RegularFileText file = ReadRegularFile(path, kMaxDopantFileBytes);
-    const std::string quoted = "dopant file '" + ShownInMessage(path) + "' ";
+    const std::string shown = ShownInMessage(path);
     switch (file.fault) {
     case FileFault::None:
         break;
     case FileFault::CannotOpen:
     case FileFault::ReadFailed:
-        throw DopantFileError(quoted + "cannot be read (" + std::strerror(file.error) + ")");
+        throw DopantFileError(
+            EngineMessage(QT_TRANSLATE_NOOP("tessmar", "dopant file '%1' cannot be read (%2)"),
+                          {shown, std::strerror(file.error)}));
     case FileFault::Folder:
-        throw DopantFileError(quoted + "is a folder, not a dopant file");
+        throw DopantFileError(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "dopant file '%1' is a folder, not a dopant file"),
+            {shown}));
     case FileFault::NotRegular:
-        throw DopantFileError(quoted + "is not a regular file (a pipe or a device is not read)");
+        throw DopantFileError(EngineMessage(
+            QT_TRANSLATE_NOOP(
+                "tessmar",
+                "dopant file '%1' is not a regular file (a pipe or a device is not read)"),
+            {shown}));
     case FileFault::TooLarge:
-        throw DopantFileError(quoted + "is larger than " +
-                              std::to_string(kMaxDopantFileBytes >> 20) +
-                              " MiB, too large for a dopant file");
+        throw DopantFileError(EngineMessage(
+            QT_TRANSLATE_NOOP(
+                "tessmar", "dopant file '%1' is larger than %2 MiB, too large for a dopant file"),
+            {shown, std::to_string(kMaxDopantFileBytes >> 20)}));
     }
     if (file.text.find_first_not_of(" \t\r\n") == std::string::npos)
-        throw DopantFileError(quoted + "is empty");
+        throw DopantFileError(
+            EngineMessage(QT_TRANSLATE_NOOP("tessmar", "dopant file '%1' is empty"), {shown}));
     return ReadDopantJson(file.text, path);
 }
 

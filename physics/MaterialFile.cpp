@@ -84,11 +84,13 @@ class Keys {
     Keys Object(std::string_view key, const std::array<const char *, N> &known) const {
         const JsonValue &value = Get(key);
         if (value.kind != JsonValue::Kind::Object)
-            Fail("key \"" + Name(key) + "\" must be an object { ... }");
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\" must be an object { ... }"),
+                               {Name(key)}));
         Keys members(value.members, origin_, Name(key) + ".");
         for (const auto &[member, unused] : value.members)
             if (std::find(known.begin(), known.end(), member) == known.end())
-                members.Fail("unknown key \"" + ShownInMessage(members.Name(member)) + "\"");
+                members.Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "unknown key \"%1\""),
+                                           {ShownInMessage(members.Name(member))}));
         return members;
     }
 
@@ -100,7 +102,10 @@ class Keys {
         };
         if (value.kind != JsonValue::Kind::List || value.items.empty() ||
             !std::all_of(value.items.begin(), value.items.end(), isNumber))
-            Fail("key \"" + Name(key) + "\" must be a list of numbers [ ... ], not empty");
+            Fail(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar",
+                                  "key \"%1\" must be a list of numbers [ ... ], not empty"),
+                {Name(key)}));
         std::vector<long double> numbers;
         for (const JsonValue &item : value.items)
             numbers.push_back(item.number);
@@ -111,7 +116,8 @@ class Keys {
         if (!Has(key)) return fallback;
         const JsonValue &value = Get(key);
         if (value.kind != JsonValue::Kind::Boolean)
-            Fail("key \"" + Name(key) + "\" must be true or false");
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\" must be true or false"),
+                               {Name(key)}));
         return value.flag;
     }
 
@@ -126,22 +132,26 @@ class Keys {
     std::string String(std::string_view key) const {
         const JsonValue &value = Get(key);
         if (value.kind != JsonValue::Kind::String)
-            Fail("key \"" + Name(key) + "\" must be a string");
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\" must be a string"),
+                               {Name(key)}));
         return value.text;
     }
 
     long double Number(std::string_view key, Range range) const {
         const JsonValue &value = Get(key);
         if (value.kind != JsonValue::Kind::Number)
-            Fail("key \"" + Name(key) + "\" must be a number");
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\" must be a number"),
+                               {Name(key)}));
         const long double x = value.number;
         const bool ok = range == Range::Positive      ? x > 0
                         : range == Range::NotNegative ? x >= 0
                                                       : std::isfinite(x);
         if (!ok)
-            Fail("key \"" + Name(key) + "\" must be " +
-                 (range == Range::Positive ? "a positive number" : "0 or more") + ", not " +
-                 ShownNumber(x));
+            Fail(EngineMessage(
+                range == Range::Positive
+                    ? QT_TRANSLATE_NOOP("tessmar", "key \"%1\" must be a positive number, not %2")
+                    : QT_TRANSLATE_NOOP("tessmar", "key \"%1\" must be 0 or more, not %2"),
+                {Name(key), ShownNumber(x)}));
         return x;
     }
 
@@ -155,15 +165,20 @@ class Keys {
                          long double factor2, Range range) const {
         const bool has1 = Has(key1);
         const bool has2 = Has(key2);
-        if (has1 && has2) Fail("give \"" + Name(key1) + "\" or \"" + Name(key2) + "\", not both");
-        if (!has1 && !has2) Fail("missing key \"" + Name(key1) + "\" (or \"" + Name(key2) + "\")");
+        if (has1 && has2)
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "give \"%1\" or \"%2\", not both"),
+                               {Name(key1), Name(key2)}));
+        if (!has1 && !has2)
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "missing key \"%1\" (or \"%2\")"),
+                               {Name(key1), Name(key2)}));
         return has1 ? Number(key1, range) * factor1 : Number(key2, range) * factor2;
     }
 
   private:
     const JsonValue &Get(std::string_view key) const {
         const auto found = values_.find(key);
-        if (found == values_.end()) Fail("missing key \"" + Name(key) + "\"");
+        if (found == values_.end())
+            Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "missing key \"%1\""), {Name(key)}));
         return found->second;
     }
 
@@ -201,9 +216,15 @@ std::vector<long double> Coefficients(const Keys &law, std::string_view key) {
     for (std::size_t k = 0; k < coefficients.size(); ++k) {
         const long double c = coefficients[k];
         if (k == 0 ? !(c > 0) : !(c >= 0))
-            law.Fail("key \"hole_mass_law." + std::string(key) + "\": the coefficient of T^" +
-                     std::to_string(k) + " must be " +
-                     (k == 0 ? "a positive number" : "0 or more") + ", not " + ShownNumber(c));
+            law.Fail(EngineMessage(
+                k == 0
+                    ? QT_TRANSLATE_NOOP(
+                          "tessmar", "key \"hole_mass_law.%1\": the coefficient of T^%2 must be a "
+                                     "positive number, not %3")
+                    : QT_TRANSLATE_NOOP(
+                          "tessmar", "key \"hole_mass_law.%1\": the coefficient of T^%2 must be 0 "
+                                     "or more, not %3"),
+                {std::string(key), std::to_string(k), ShownNumber(c)}));
     }
     return coefficients;
 }
@@ -229,14 +250,19 @@ std::optional<TransportConstants> ReadTransport(const Keys &keys) {
     if (given == 0) {
         for (const char *hall : {"electron_hall_factor", "hole_hall_factor"})
             if (keys.Has(hall))
-                keys.Fail("key \"" + std::string(hall) +
-                          "\" needs the transport keys (\"relative_permittivity\", ...)");
+                keys.Fail(EngineMessage(
+                    QT_TRANSLATE_NOOP(
+                        "tessmar",
+                        "key \"%1\" needs the transport keys (\"relative_permittivity\", ...)"),
+                    {std::string(hall)}));
         return std::nullopt;
     }
     for (const char *key : kTransportKeys)
         if (!keys.Has(key))
-            keys.Fail("missing key \"" + std::string(key) +
-                      "\": the transport keys are given together");
+            keys.Fail(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar",
+                                  "missing key \"%1\": the transport keys are given together"),
+                {std::string(key)}));
     const auto carrier = [&](const std::string &kind) {
         return CarrierTransport{
             keys.Number(kind + "_conductivity_mass_m0", Range::Positive),
@@ -282,7 +308,9 @@ Material ReadMaterialJson(std::string_view text, const std::string &origin) {
                std::find(kTransportKeys.begin(), kTransportKeys.end(), key) != kTransportKeys.end();
     };
     for (const auto &[key, value] : read.object.members)
-        if (!known(key)) keys.Fail("unknown key \"" + ShownInMessage(key) + "\"");
+        if (!known(key))
+            keys.Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "unknown key \"%1\""),
+                                    {ShownInMessage(key)}));
 
     Material m;
     m.name = keys.String("name");
@@ -302,8 +330,10 @@ Material ReadMaterialJson(std::string_view text, const std::string &origin) {
     const bool states = keys.Has("Nc_300K_cm3") || keys.Has("Nv_300K_cm3");
     const bool laws = keys.Has("electron_mass_law") || keys.Has("hole_mass_law");
     if (masses + states + laws > 1)
-        keys.Fail("give one density of states, not two: the effective masses, \"Nc_300K_cm3\" and "
-                  "\"Nv_300K_cm3\", or \"electron_mass_law\" and \"hole_mass_law\"");
+        keys.Fail(EngineMessage(QT_TRANSLATE_NOOP(
+            "tessmar", "give one density of states, not two: the effective masses, \"Nc_300K_cm3\" "
+                       "and \"Nv_300K_cm3\", or \"electron_mass_law\" and "
+                       "\"hole_mass_law\"")));
     if (laws) {
         m.states = ReadMassLaws(keys);
     } else if (states) {
@@ -311,9 +341,11 @@ Material ReadMaterialJson(std::string_view text, const std::string &origin) {
                                 keys.Number("Nv_300K_cm3", Range::Positive)};
     } else {
         if (!masses)
-            keys.Fail("missing the density of states: \"electron_mass_m0\" and \"hole_mass_m0\" "
-                      "(or _kg), \"Nc_300K_cm3\" and \"Nv_300K_cm3\", or \"electron_mass_law\" "
-                      "and \"hole_mass_law\"");
+            keys.Fail(EngineMessage(QT_TRANSLATE_NOOP(
+                "tessmar", "missing the density of states: \"electron_mass_m0\" and "
+                           "\"hole_mass_m0\" (or _kg), \"Nc_300K_cm3\" and "
+                           "\"Nv_300K_cm3\", or \"electron_mass_law\" and "
+                           "\"hole_mass_law\"")));
         m.states = EffectiveMasses{
             keys.EitherOf("electron_mass_m0", kCodataElectronMass, "electron_mass_kg", 1,
                           Range::Positive),
@@ -333,22 +365,34 @@ namespace {
 
 // The message for a file that cannot be used as a material file; nothing
 // when its text can be parsed.
-std::optional<std::string> FileProblem(const RegularFileText &file) {
+// The whole message about a file that cannot be read as a material file.
+std::optional<MessageText> FileProblem(const RegularFileText &file, const std::string &path) {
+    const std::string shown = ShownInMessage(path);
     switch (file.fault) {
     case FileFault::None:
         break;
     case FileFault::CannotOpen:
     case FileFault::ReadFailed:
-        return std::string("cannot be read (") + std::strerror(file.error) + ")";
+        return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "material file '%1' cannot be read (%2)"),
+                             {shown, std::strerror(file.error)});
     case FileFault::Folder:
-        return "is a folder, not a material file";
+        return EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "material file '%1' is a folder, not a material file"),
+            {shown});
     case FileFault::NotRegular:
-        return "is not a regular file (a pipe or a device is not read)";
+        return EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "material file '%1' is not a regular file (a pipe or a "
+                                         "device is not read)"),
+            {shown});
     case FileFault::TooLarge:
-        return "is larger than " + std::to_string(kMaxMaterialFileBytes >> 20) +
-               " MiB, too large for a material file";
+        return EngineMessage(
+            QT_TRANSLATE_NOOP(
+                "tessmar",
+                "material file '%1' is larger than %2 MiB, too large for a material file"),
+            {shown, std::to_string(kMaxMaterialFileBytes >> 20)});
     }
-    if (file.text.find_first_not_of(" \t\r\n") == std::string::npos) return "is empty";
+    if (file.text.find_first_not_of(" \t\r\n") == std::string::npos)
+        return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "material file '%1' is empty"), {shown});
     return std::nullopt;
 }
 
@@ -356,8 +400,7 @@ std::optional<std::string> FileProblem(const RegularFileText &file) {
 
 Material ReadMaterialFile(const std::string &path) {
     const RegularFileText file = ReadRegularFile(path, kMaxMaterialFileBytes);
-    if (const auto problem = FileProblem(file))
-        throw MaterialFileError("material file '" + ShownInMessage(path) + "' " + *problem);
+    if (auto problem = FileProblem(file, path)) throw MaterialFileError(std::move(*problem));
     return ReadMaterialJson(file.text, path);
 }
 
@@ -373,8 +416,7 @@ Material LoadMaterial(const std::string &nameOrPath) {
                                                        "(%2) nor a readable material file"),
                           {ShownInMessage(nameOrPath), names}));
     }
-    if (const auto problem = FileProblem(file))
-        throw MaterialFileError("material file '" + ShownInMessage(nameOrPath) + "' " + *problem);
+    if (auto problem = FileProblem(file, nameOrPath)) throw MaterialFileError(std::move(*problem));
     return ReadMaterialJson(file.text, nameOrPath);
 }
 

@@ -32,13 +32,17 @@ std::size_t CharacterCount(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> ShownNameProblem(std::string_view name) {
-    if (name.empty()) return "key \"name\" must not be empty";
+std::optional<MessageText> ShownNameProblem(std::string_view name) {
+    if (name.empty())
+        return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"name\" must not be empty"));
     if (HasControlCharacter(name))
-        return "key \"name\" must not hold control characters: \"" + ShownInMessage(name) + "\"";
+        return EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "key \"name\" must not hold control characters: \"%1\""),
+            {ShownInMessage(name)});
     if (CharacterCount(name) > kShownCharacters)
-        return "key \"name\" must be at most " + std::to_string(kShownCharacters) +
-               " characters long";
+        return EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "key \"name\" must be at most %1 characters long"),
+            {std::to_string(kShownCharacters)});
     return std::nullopt;
 }
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "MessageText.h"
+
 namespace tessmar::physics {
 
 // Why the name may not be used, naming it as key "name": empty, holding
 // control characters (C0, DEL and C1, which some terminals obey as escape
 // sequences), or longer than kShownCharacters characters. Nothing when it
 // may be used. `name` is UTF-8, as the JSON parser has checked.
-std::optional<std::string> ShownNameProblem(std::string_view name);
+std::optional<MessageText> ShownNameProblem(std::string_view name);
 
 } // namespace tessmar::physics

@@ -31,18 +31,15 @@ std::optional<physics::Level> DepthLevel(physics::LevelKind kind, const std::str
         parts.push_back(text.substr(start, colon - start));
     parts.push_back(text.substr(start));
     if (parts.size() != 2 && parts.size() != 3)
-        throw RequestOptionError(option + " takes MEV:CM3[:G], SPECIES:CM3 or FILE:CM3, not '" +
-                                 ShownInMessage(text) + "'");
+        throw RequestOptionError(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "%1 takes MEV:CM3[:G], SPECIES:CM3 or FILE:CM3, not '%2'"),
+            {option, ShownInMessage(text)}));
     physics::Level level;
     level.kind = kind;
     level.depthMeV = StrToFloat(parts[0]);
     level.densityCm3 = StrToFloat(parts[1]);
     if (parts.size() == 3) level.degeneracy = StrToFloat(parts[2]);
     return level;
-}
-
-std::string_view KindName(physics::LevelKind kind) {
-    return kind == physics::LevelKind::Donor ? "donor" : "acceptor";
 }
 
 // A text that names a file rather than a species: it has a folder or a
@@ -61,7 +58,6 @@ physics::Level DopantLevel(physics::LevelKind kind, const std::string &option,
                            const std::string &text, const physics::Material &material) {
     const std::size_t colon = text.rfind(':');
     const std::string named = text.substr(0, colon);
-    const std::string quoted = option + " " + ShownInMessage(text) + ": ";
     physics::Level level;
     if (const physics::BuiltinDopant *builtin = physics::FindDopant(material.name, named)) {
         level = builtin->level;
@@ -75,22 +71,41 @@ physics::Level DopantLevel(physics::LevelKind kind, const std::string &option,
         }
     } else {
         const std::string names = physics::DopantNames(material.name, kind);
+        const bool donor = kind == physics::LevelKind::Donor;
+        const char *source =
+            names.empty()
+                ? (donor ? QT_TRANSLATE_NOOP("tessmar",
+                                             "%1 %2: '%3' is no donor species of %4 (it has none "
+                                             "built in) and no dopant file")
+                         : QT_TRANSLATE_NOOP(
+                               "tessmar", "%1 %2: '%3' is no acceptor species of %4 (it has none "
+                                          "built in) and no dopant file"))
+                : (donor ? QT_TRANSLATE_NOOP(
+                               "tessmar", "%1 %2: '%3' is no donor species of %4 (known: %5) and "
+                                          "no dopant file")
+                         : QT_TRANSLATE_NOOP("tessmar",
+                                             "%1 %2: '%3' is no acceptor species of %4 (known: %5) "
+                                             "and no dopant file"));
         throw RequestOptionError(
-            quoted + "'" + ShownInMessage(named) + "' is no " + std::string(KindName(kind)) +
-            " species of " + ShownInMessage(material.name) + " (" +
-            (names.empty() ? "it has none built in" : "known: " + names) + ") and no dopant file");
+            EngineMessage(source, {option, ShownInMessage(text), ShownInMessage(named),
+                                   ShownInMessage(material.name), names}));
     }
     if (level.kind != kind) {
-        const auto article = [](physics::LevelKind k) {
-            return k == physics::LevelKind::Donor ? "a donor" : "an acceptor";
-        };
         const std::string names = physics::DopantNames(material.name, kind);
-        throw RequestOptionError(quoted + ShownInMessage(level.species) + " is " +
-                                 article(level.kind) + ", not " + article(kind) +
-                                 (names.empty()
-                                      ? ""
-                                      : " (" + std::string(KindName(kind)) + "s of " +
-                                            ShownInMessage(material.name) + ": " + names + ")"));
+        const bool donor = kind == physics::LevelKind::Donor;
+        const char *source =
+            names.empty()
+                ? (donor ? QT_TRANSLATE_NOOP("tessmar", "%1 %2: %3 is an acceptor, not a donor")
+                         : QT_TRANSLATE_NOOP("tessmar", "%1 %2: %3 is a donor, not an acceptor"))
+                : (donor
+                       ? QT_TRANSLATE_NOOP(
+                             "tessmar", "%1 %2: %3 is an acceptor, not a donor (donors of %4: %5)")
+                       : QT_TRANSLATE_NOOP(
+                             "tessmar",
+                             "%1 %2: %3 is a donor, not an acceptor (acceptors of %4: %5)"));
+        throw RequestOptionError(
+            EngineMessage(source, {option, ShownInMessage(text), ShownInMessage(level.species),
+                                   ShownInMessage(material.name), names}));
     }
     level.densityCm3 = StrToFloat(text.substr(colon + 1));
     return level;
@@ -131,7 +146,8 @@ int StepIndexOf(const std::string &step) {
     if (step.empty()) return kStartupStepIndex;
     for (int k = 0; k < kStepCount; ++k)
         if (step == kStepTexts[k]) return k;
-    throw RequestOptionError("--step must be one of 0.05, 0.1, 0.5, 1, 5, 10");
+    throw RequestOptionError(EngineMessage(
+        QT_TRANSLATE_NOOP("tessmar", "--step must be one of 0.05, 0.1, 0.5, 1, 5, 10")));
 }
 
 // The coldest temperature of the sweep the fields describe; nothing when
@@ -163,7 +179,8 @@ std::array<std::string, kParameterEditCount> FieldTexts(const RequestInput &inpu
     if (!input.preset.empty()) {
         const std::string &p = input.preset;
         if (p.size() != 1 || p[0] < '1' || p[0] > '0' + kPresetCount)
-            throw RequestOptionError("--preset must be 1, 2, 3 or 4");
+            throw RequestOptionError(
+                EngineMessage(QT_TRANSLATE_NOOP("tessmar", "--preset must be 1, 2, 3 or 4")));
         const auto preset = PresetTexts(p[0] - '0');
         std::copy(preset.begin(), preset.end(), texts.begin());
     }
@@ -177,12 +194,16 @@ ModelSettings ModelOf(const RequestInput &input, std::optional<long double> cold
     settings.solver = input.solverByDefault;
     if (!input.solver.empty()) {
         const auto solver = SolverFromName(input.solver);
-        if (!solver) throw RequestOptionError("--solver must be classic or accurate");
+        if (!solver)
+            throw RequestOptionError(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "--solver must be classic or accurate")));
         settings.solver = *solver;
     }
     if (!input.statistics.empty()) {
         const auto statistics = physics::StatisticsFromName(input.statistics);
-        if (!statistics) throw RequestOptionError("--statistics must be boltzmann or fermi-dirac");
+        if (!statistics)
+            throw RequestOptionError(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "--statistics must be boltzmann or fermi-dirac")));
         settings.statistics = *statistics;
     }
     if (!input.material.empty()) settings.material = physics::LoadMaterial(input.material);

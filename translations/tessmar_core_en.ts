@@ -287,6 +287,326 @@
         <source>--arrhenius takes T1:T2, two temperatures in K with T1 &lt; T2, not &apos;%1&apos;</source>
         <translation>--arrhenius takes T1:T2, two temperatures in K with T1 &lt; T2, not &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>key &quot;%1&quot; must be an object { ... }</source>
+        <translation>key &quot;%1&quot; must be an object { ... }</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be a list of numbers [ ... ], not empty</source>
+        <translation>key &quot;%1&quot; must be a list of numbers [ ... ], not empty</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be true or false</source>
+        <translation>key &quot;%1&quot; must be true or false</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be a positive number, not %2</source>
+        <translation>key &quot;%1&quot; must be a positive number, not %2</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be 0 or more, not %2</source>
+        <translation>key &quot;%1&quot; must be 0 or more, not %2</translation>
+    </message>
+    <message>
+        <source>give &quot;%1&quot; or &quot;%2&quot;, not both</source>
+        <translation>give &quot;%1&quot; or &quot;%2&quot;, not both</translation>
+    </message>
+    <message>
+        <source>missing key &quot;%1&quot; (or &quot;%2&quot;)</source>
+        <translation>missing key &quot;%1&quot; (or &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>key &quot;hole_mass_law.%1&quot;: the coefficient of T^%2 must be a positive number, not %3</source>
+        <translation>key &quot;hole_mass_law.%1&quot;: the coefficient of T^%2 must be a positive number, not %3</translation>
+    </message>
+    <message>
+        <source>key &quot;hole_mass_law.%1&quot;: the coefficient of T^%2 must be 0 or more, not %3</source>
+        <translation>key &quot;hole_mass_law.%1&quot;: the coefficient of T^%2 must be 0 or more, not %3</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; needs the transport keys (&quot;relative_permittivity&quot;, ...)</source>
+        <translation>key &quot;%1&quot; needs the transport keys (&quot;relative_permittivity&quot;, ...)</translation>
+    </message>
+    <message>
+        <source>missing key &quot;%1&quot;: the transport keys are given together</source>
+        <translation>missing key &quot;%1&quot;: the transport keys are given together</translation>
+    </message>
+    <message>
+        <source>give one density of states, not two: the effective masses, &quot;Nc_300K_cm3&quot; and &quot;Nv_300K_cm3&quot;, or &quot;electron_mass_law&quot; and &quot;hole_mass_law&quot;</source>
+        <translation>give one density of states, not two: the effective masses, &quot;Nc_300K_cm3&quot; and &quot;Nv_300K_cm3&quot;, or &quot;electron_mass_law&quot; and &quot;hole_mass_law&quot;</translation>
+    </message>
+    <message>
+        <source>missing the density of states: &quot;electron_mass_m0&quot; and &quot;hole_mass_m0&quot; (or _kg), &quot;Nc_300K_cm3&quot; and &quot;Nv_300K_cm3&quot;, or &quot;electron_mass_law&quot; and &quot;hole_mass_law&quot;</source>
+        <translation>missing the density of states: &quot;electron_mass_m0&quot; and &quot;hole_mass_m0&quot; (or _kg), &quot;Nc_300K_cm3&quot; and &quot;Nv_300K_cm3&quot;, or &quot;electron_mass_law&quot; and &quot;hole_mass_law&quot;</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; cannot be read (%2)</source>
+        <translation>material file &apos;%1&apos; cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; is a folder, not a material file</source>
+        <translation>material file &apos;%1&apos; is a folder, not a material file</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; is not a regular file (a pipe or a device is not read)</source>
+        <translation>material file &apos;%1&apos; is not a regular file (a pipe or a device is not read)</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; is larger than %2 MiB, too large for a material file</source>
+        <translation>material file &apos;%1&apos; is larger than %2 MiB, too large for a material file</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; is empty</source>
+        <translation>material file &apos;%1&apos; is empty</translation>
+    </message>
+    <message>
+        <source>give &quot;%1&quot; and &quot;%2&quot; together, or neither</source>
+        <translation>give &quot;%1&quot; and &quot;%2&quot; together, or neither</translation>
+    </message>
+    <message>
+        <source>key &quot;excited_states&quot; must be a list of {&quot;above_ground_meV&quot;: eps, &quot;degeneracy&quot;: g}</source>
+        <translation>key &quot;excited_states&quot; must be a list of {&quot;above_ground_meV&quot;: eps, &quot;degeneracy&quot;: g}</translation>
+    </message>
+    <message>
+        <source>excited state %1: </source>
+        <translation>excited state %1: </translation>
+    </message>
+    <message>
+        <source>excited state %1: must be an object {&quot;above_ground_meV&quot;: eps, &quot;degeneracy&quot;: g}</source>
+        <translation>excited state %1: must be an object {&quot;above_ground_meV&quot;: eps, &quot;degeneracy&quot;: g}</translation>
+    </message>
+    <message>
+        <source>key &quot;kind&quot; must be &quot;donor&quot; or &quot;acceptor&quot;, not &quot;%1&quot;</source>
+        <translation>key &quot;kind&quot; must be &quot;donor&quot; or &quot;acceptor&quot;, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; cannot be read (%2)</source>
+        <translation>dopant file &apos;%1&apos; cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; is a folder, not a dopant file</source>
+        <translation>dopant file &apos;%1&apos; is a folder, not a dopant file</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; is not a regular file (a pipe or a device is not read)</source>
+        <translation>dopant file &apos;%1&apos; is not a regular file (a pipe or a device is not read)</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; is larger than %2 MiB, too large for a dopant file</source>
+        <translation>dopant file &apos;%1&apos; is larger than %2 MiB, too large for a dopant file</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; is empty</source>
+        <translation>dopant file &apos;%1&apos; is empty</translation>
+    </message>
+    <message>
+        <source>key &quot;name&quot; must not be empty</source>
+        <translation>key &quot;name&quot; must not be empty</translation>
+    </message>
+    <message>
+        <source>key &quot;name&quot; must not hold control characters: &quot;%1&quot;</source>
+        <translation>key &quot;name&quot; must not hold control characters: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>key &quot;name&quot; must be at most %1 characters long</source>
+        <translation>key &quot;name&quot; must be at most %1 characters long</translation>
+    </message>
+    <message>
+        <source>the column &apos;%1&apos; is named twice</source>
+        <translation>the column &apos;%1&apos; is named twice</translation>
+    </message>
+    <message>
+        <source>the header names no column T_K</source>
+        <translation>the header names no column T_K</translation>
+    </message>
+    <message>
+        <source>the header must name one density column, n_cm3 or p_cm3</source>
+        <translation>the header must name one density column, n_cm3 or p_cm3</translation>
+    </message>
+    <message>
+        <source>the header must name one density column, n_cm3 or p_cm3, or a measured column mu_cm2_per_Vs, rho_ohm_cm or RH_cm3_per_C</source>
+        <translation>the header must name one density column, n_cm3 or p_cm3, or a measured column mu_cm2_per_Vs, rho_ohm_cm or RH_cm3_per_C</translation>
+    </message>
+    <message>
+        <source>the header names a density&apos;s sigma without one density</source>
+        <translation>the header names a density&apos;s sigma without one density</translation>
+    </message>
+    <message>
+        <source>the header names %1_sigma without the column %1</source>
+        <translation>the header names %1_sigma without the column %1</translation>
+    </message>
+    <message>
+        <source>a row of 2 or 3 columns (temperature, density, sigma) expected, not %1</source>
+        <translation>a row of 2 or 3 columns (temperature, density, sigma) expected, not %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in the column %2 is not a number</source>
+        <translation>&apos;%1&apos; in the column %2 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 must be other than 0, not %2</source>
+        <translation>%1 must be other than 0, not %2</translation>
+    </message>
+    <message>
+        <source>%1 must be above 0, not %2</source>
+        <translation>%1 must be above 0, not %2</translation>
+    </message>
+    <message>
+        <source>%1 columns where the header names %2</source>
+        <translation>%1 columns where the header names %2</translation>
+    </message>
+    <message>
+        <source>%1 columns where the first row has %2</source>
+        <translation>%1 columns where the first row has %2</translation>
+    </message>
+    <message>
+        <source>the temperature must be above 0 K, not %1</source>
+        <translation>the temperature must be above 0 K, not %1</translation>
+    </message>
+    <message>
+        <source>the density must be above 0 cm^-3, not %1</source>
+        <translation>the density must be above 0 cm^-3, not %1</translation>
+    </message>
+    <message>
+        <source>sigma must be above 0 cm^-3, not %1</source>
+        <translation>sigma must be above 0 cm^-3, not %1</translation>
+    </message>
+    <message>
+        <source>byte %1: this is not a text file of measured data</source>
+        <translation>byte %1: this is not a text file of measured data</translation>
+    </message>
+    <message>
+        <source>the data hold no rows of measured points</source>
+        <translation>the data hold no rows of measured points</translation>
+    </message>
+    <message>
+        <source>data file &apos;%1&apos;</source>
+        <translation>data file &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file of measured data</source>
+        <translation>this is a folder, not a file of measured data</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe or a device is not read)</source>
+        <translation>not a regular file (a pipe or a device is not read)</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, too large for a file of measured data</source>
+        <translation>larger than %1 MiB, too large for a file of measured data</translation>
+    </message>
+    <message>
+        <source>the column %1 cannot be fitted: material &apos;%2&apos; has no transport data (relative permittivity, conductivity masses, lattice mobilities)</source>
+        <translation>the column %1 cannot be fitted: material &apos;%2&apos; has no transport data (relative permittivity, conductivity masses, lattice mobilities)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be fitted: material &apos;%2&apos; has no transport data</source>
+        <translation>%1 cannot be fitted: material &apos;%2&apos; has no transport data</translation>
+    </message>
+    <message>
+        <source>%1 cannot be fitted from densities alone: the data hold no mu_cm2_per_Vs, rho_ohm_cm or RH_cm3_per_C</source>
+        <translation>%1 cannot be fitted from densities alone: the data hold no mu_cm2_per_Vs, rho_ohm_cm or RH_cm3_per_C</translation>
+    </message>
+    <message>
+        <source>with transport columns the Hall factors are the material&apos;s r_n and r_p (or fitted as such): leave the Hall factor at 1, not %1</source>
+        <translation>with transport columns the Hall factors are the material&apos;s r_n and r_p (or fitted as such): leave the Hall factor at 1, not %1</translation>
+    </message>
+    <message>
+        <source>choose at least one parameter to fit</source>
+        <translation>choose at least one parameter to fit</translation>
+    </message>
+    <message>
+        <source>the Hall factor must be a number above 0, not %1</source>
+        <translation>the Hall factor must be a number above 0, not %1</translation>
+    </message>
+    <message>
+        <source>the fit needs at least one iteration</source>
+        <translation>the fit needs at least one iteration</translation>
+    </message>
+    <message>
+        <source>%1 is named twice among the parameters to fit</source>
+        <translation>%1 is named twice among the parameters to fit</translation>
+    </message>
+    <message>
+        <source>give %1 a start value: the data hold no density to read it from</source>
+        <translation>give %1 a start value: the data hold no density to read it from</translation>
+    </message>
+    <message>
+        <source>the model has no %1: %2 cannot be fitted</source>
+        <translation>the model has no %1: %2 cannot be fitted</translation>
+    </message>
+    <message>
+        <source>%1 cannot be fitted while %2 has no density: give %3 a value or fit it too</source>
+        <translation>%1 cannot be fitted while %2 has no density: give %3 a value or fit it too</translation>
+    </message>
+    <message>
+        <source>the start value of %1, %2 meV, lies outside the gap (0 to %3 meV)</source>
+        <translation>the start value of %1, %2 meV, lies outside the gap (0 to %3 meV)</translation>
+    </message>
+    <message>
+        <source>the start value of %1 must be 0 (read from the data) or above, not %2</source>
+        <translation>the start value of %1 must be 0 (read from the data) or above, not %2</translation>
+    </message>
+    <message>
+        <source>the fit cannot start: %1</source>
+        <translation>the fit cannot start: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes MEV:CM3[:G], SPECIES:CM3 or FILE:CM3, not &apos;%2&apos;</source>
+        <translation>%1 takes MEV:CM3[:G], SPECIES:CM3 or FILE:CM3, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is no donor species of %4 (it has none built in) and no dopant file</source>
+        <translation>%1 %2: &apos;%3&apos; is no donor species of %4 (it has none built in) and no dopant file</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is no acceptor species of %4 (it has none built in) and no dopant file</source>
+        <translation>%1 %2: &apos;%3&apos; is no acceptor species of %4 (it has none built in) and no dopant file</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is no donor species of %4 (known: %5) and no dopant file</source>
+        <translation>%1 %2: &apos;%3&apos; is no donor species of %4 (known: %5) and no dopant file</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is no acceptor species of %4 (known: %5) and no dopant file</source>
+        <translation>%1 %2: &apos;%3&apos; is no acceptor species of %4 (known: %5) and no dopant file</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is an acceptor, not a donor</source>
+        <translation>%1 %2: %3 is an acceptor, not a donor</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is a donor, not an acceptor</source>
+        <translation>%1 %2: %3 is a donor, not an acceptor</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is an acceptor, not a donor (donors of %4: %5)</source>
+        <translation>%1 %2: %3 is an acceptor, not a donor (donors of %4: %5)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is a donor, not an acceptor (acceptors of %4: %5)</source>
+        <translation>%1 %2: %3 is a donor, not an acceptor (acceptors of %4: %5)</translation>
+    </message>
+    <message>
+        <source>--step must be one of 0.05, 0.1, 0.5, 1, 5, 10</source>
+        <translation>--step must be one of 0.05, 0.1, 0.5, 1, 5, 10</translation>
+    </message>
+    <message>
+        <source>--preset must be 1, 2, 3 or 4</source>
+        <translation>--preset must be 1, 2, 3 or 4</translation>
+    </message>
+    <message>
+        <source>--solver must be classic or accurate</source>
+        <translation>--solver must be classic or accurate</translation>
+    </message>
+    <message>
+        <source>--statistics must be boltzmann or fermi-dirac</source>
+        <translation>--statistics must be boltzmann or fermi-dirac</translation>
+    </message>
 </context>
 <context>
     <name>tessmar-cli</name>

@@ -287,6 +287,326 @@
         <source>--arrhenius takes T1:T2, two temperatures in K with T1 &lt; T2, not &apos;%1&apos;</source>
         <translation>--arrhenius は T1:T2（K 単位の 2 つの温度、T1 &lt; T2）で指定してください（&apos;%1&apos; が指定されました）</translation>
     </message>
+    <message>
+        <source>key &quot;%1&quot; must be an object { ... }</source>
+        <translation>キー &quot;%1&quot; はオブジェクト { ... } でなければなりません</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be a list of numbers [ ... ], not empty</source>
+        <translation>キー &quot;%1&quot; は空でない数値のリスト [ ... ] でなければなりません</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be true or false</source>
+        <translation>キー &quot;%1&quot; は true か false でなければなりません</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be a positive number, not %2</source>
+        <translation>キー &quot;%1&quot; は正の数でなければなりません（%2 が指定されました）</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; must be 0 or more, not %2</source>
+        <translation>キー &quot;%1&quot; は 0 以上でなければなりません（%2 が指定されました）</translation>
+    </message>
+    <message>
+        <source>give &quot;%1&quot; or &quot;%2&quot;, not both</source>
+        <translation>&quot;%1&quot; と &quot;%2&quot; はどちらか一方だけを指定してください</translation>
+    </message>
+    <message>
+        <source>missing key &quot;%1&quot; (or &quot;%2&quot;)</source>
+        <translation>キー &quot;%1&quot;（または &quot;%2&quot;）がありません</translation>
+    </message>
+    <message>
+        <source>key &quot;hole_mass_law.%1&quot;: the coefficient of T^%2 must be a positive number, not %3</source>
+        <translation>キー &quot;hole_mass_law.%1&quot;: T^%2 の係数は正の数でなければなりません（%3 が指定されました）</translation>
+    </message>
+    <message>
+        <source>key &quot;hole_mass_law.%1&quot;: the coefficient of T^%2 must be 0 or more, not %3</source>
+        <translation>キー &quot;hole_mass_law.%1&quot;: T^%2 の係数は 0 以上でなければなりません（%3 が指定されました）</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; needs the transport keys (&quot;relative_permittivity&quot;, ...)</source>
+        <translation>キー &quot;%1&quot; には輸送のキー（&quot;relative_permittivity&quot; など）が必要です</translation>
+    </message>
+    <message>
+        <source>missing key &quot;%1&quot;: the transport keys are given together</source>
+        <translation>キー &quot;%1&quot; がありません。輸送のキーはすべてそろえて指定してください</translation>
+    </message>
+    <message>
+        <source>give one density of states, not two: the effective masses, &quot;Nc_300K_cm3&quot; and &quot;Nv_300K_cm3&quot;, or &quot;electron_mass_law&quot; and &quot;hole_mass_law&quot;</source>
+        <translation>状態密度は 1 通りだけ指定してください: 有効質量、&quot;Nc_300K_cm3&quot; と &quot;Nv_300K_cm3&quot;、または &quot;electron_mass_law&quot; と &quot;hole_mass_law&quot;</translation>
+    </message>
+    <message>
+        <source>missing the density of states: &quot;electron_mass_m0&quot; and &quot;hole_mass_m0&quot; (or _kg), &quot;Nc_300K_cm3&quot; and &quot;Nv_300K_cm3&quot;, or &quot;electron_mass_law&quot; and &quot;hole_mass_law&quot;</source>
+        <translation>状態密度がありません: &quot;electron_mass_m0&quot; と &quot;hole_mass_m0&quot;（または _kg）、&quot;Nc_300K_cm3&quot; と &quot;Nv_300K_cm3&quot;、または &quot;electron_mass_law&quot; と &quot;hole_mass_law&quot; を指定してください</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; cannot be read (%2)</source>
+        <translation>材料ファイル &apos;%1&apos; を読み込めません（%2）</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; is a folder, not a material file</source>
+        <translation>材料ファイル &apos;%1&apos; はフォルダで、材料ファイルではありません</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; is not a regular file (a pipe or a device is not read)</source>
+        <translation>材料ファイル &apos;%1&apos; は通常のファイルではありません（パイプやデバイスは読み込みません）</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; is larger than %2 MiB, too large for a material file</source>
+        <translation>材料ファイル &apos;%1&apos; は %2 MiB を超えており、材料ファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>material file &apos;%1&apos; is empty</source>
+        <translation>材料ファイル &apos;%1&apos; は空です</translation>
+    </message>
+    <message>
+        <source>give &quot;%1&quot; and &quot;%2&quot; together, or neither</source>
+        <translation>&quot;%1&quot; と &quot;%2&quot; は両方指定するか、どちらも指定しないでください</translation>
+    </message>
+    <message>
+        <source>key &quot;excited_states&quot; must be a list of {&quot;above_ground_meV&quot;: eps, &quot;degeneracy&quot;: g}</source>
+        <translation>キー &quot;excited_states&quot; は {&quot;above_ground_meV&quot;: eps, &quot;degeneracy&quot;: g} のリストでなければなりません</translation>
+    </message>
+    <message>
+        <source>excited state %1: </source>
+        <translation>励起状態 %1: </translation>
+    </message>
+    <message>
+        <source>excited state %1: must be an object {&quot;above_ground_meV&quot;: eps, &quot;degeneracy&quot;: g}</source>
+        <translation>励起状態 %1: オブジェクト {&quot;above_ground_meV&quot;: eps, &quot;degeneracy&quot;: g} でなければなりません</translation>
+    </message>
+    <message>
+        <source>key &quot;kind&quot; must be &quot;donor&quot; or &quot;acceptor&quot;, not &quot;%1&quot;</source>
+        <translation>キー &quot;kind&quot; は &quot;donor&quot; か &quot;acceptor&quot; でなければなりません（&quot;%1&quot; が指定されました）</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; cannot be read (%2)</source>
+        <translation>ドーパントファイル &apos;%1&apos; を読み込めません（%2）</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; is a folder, not a dopant file</source>
+        <translation>ドーパントファイル &apos;%1&apos; はフォルダで、ドーパントファイルではありません</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; is not a regular file (a pipe or a device is not read)</source>
+        <translation>ドーパントファイル &apos;%1&apos; は通常のファイルではありません（パイプやデバイスは読み込みません）</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; is larger than %2 MiB, too large for a dopant file</source>
+        <translation>ドーパントファイル &apos;%1&apos; は %2 MiB を超えており、ドーパントファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>dopant file &apos;%1&apos; is empty</source>
+        <translation>ドーパントファイル &apos;%1&apos; は空です</translation>
+    </message>
+    <message>
+        <source>key &quot;name&quot; must not be empty</source>
+        <translation>キー &quot;name&quot; は空にできません</translation>
+    </message>
+    <message>
+        <source>key &quot;name&quot; must not hold control characters: &quot;%1&quot;</source>
+        <translation>キー &quot;name&quot; に制御文字は使えません: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>key &quot;name&quot; must be at most %1 characters long</source>
+        <translation>キー &quot;name&quot; は %1 文字以内でなければなりません</translation>
+    </message>
+    <message>
+        <source>the column &apos;%1&apos; is named twice</source>
+        <translation>列 &apos;%1&apos; が 2 回あります</translation>
+    </message>
+    <message>
+        <source>the header names no column T_K</source>
+        <translation>見出しに列 T_K がありません</translation>
+    </message>
+    <message>
+        <source>the header must name one density column, n_cm3 or p_cm3</source>
+        <translation>見出しには密度の列 n_cm3 または p_cm3 を 1 つだけ書いてください</translation>
+    </message>
+    <message>
+        <source>the header must name one density column, n_cm3 or p_cm3, or a measured column mu_cm2_per_Vs, rho_ohm_cm or RH_cm3_per_C</source>
+        <translation>見出しには密度の列 n_cm3 または p_cm3 を 1 つ、または測定値の列 mu_cm2_per_Vs、rho_ohm_cm、RH_cm3_per_C を書いてください</translation>
+    </message>
+    <message>
+        <source>the header names a density&apos;s sigma without one density</source>
+        <translation>見出しに密度の sigma がありますが、密度の列が 1 つではありません</translation>
+    </message>
+    <message>
+        <source>the header names %1_sigma without the column %1</source>
+        <translation>見出しに %1_sigma がありますが、列 %1 がありません</translation>
+    </message>
+    <message>
+        <source>a row of 2 or 3 columns (temperature, density, sigma) expected, not %1</source>
+        <translation>行は 2 列または 3 列（温度、密度、sigma）でなければなりません（%1 列あります）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in the column %2 is not a number</source>
+        <translation>列 %2 の &apos;%1&apos; は数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 must be other than 0, not %2</source>
+        <translation>%1 は 0 以外でなければなりません（%2 が指定されました）</translation>
+    </message>
+    <message>
+        <source>%1 must be above 0, not %2</source>
+        <translation>%1 は 0 より大きくなければなりません（%2 が指定されました）</translation>
+    </message>
+    <message>
+        <source>%1 columns where the header names %2</source>
+        <translation>見出しは %2 列ですが、%1 列あります</translation>
+    </message>
+    <message>
+        <source>%1 columns where the first row has %2</source>
+        <translation>最初の行は %2 列ですが、%1 列あります</translation>
+    </message>
+    <message>
+        <source>the temperature must be above 0 K, not %1</source>
+        <translation>温度は 0 K より高くなければなりません（%1 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the density must be above 0 cm^-3, not %1</source>
+        <translation>密度は 0 cm^-3 より大きくなければなりません（%1 が指定されました）</translation>
+    </message>
+    <message>
+        <source>sigma must be above 0 cm^-3, not %1</source>
+        <translation>sigma は 0 cm^-3 より大きくなければなりません（%1 が指定されました）</translation>
+    </message>
+    <message>
+        <source>byte %1: this is not a text file of measured data</source>
+        <translation>バイト %1: 測定データのテキストファイルではありません</translation>
+    </message>
+    <message>
+        <source>the data hold no rows of measured points</source>
+        <translation>データに測定点の行がありません</translation>
+    </message>
+    <message>
+        <source>data file &apos;%1&apos;</source>
+        <translation>データファイル &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>読み込めません（%1）</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file of measured data</source>
+        <translation>フォルダで、測定データのファイルではありません</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe or a device is not read)</source>
+        <translation>通常のファイルではありません（パイプやデバイスは読み込みません）</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, too large for a file of measured data</source>
+        <translation>%1 MiB を超えており、測定データのファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>the column %1 cannot be fitted: material &apos;%2&apos; has no transport data (relative permittivity, conductivity masses, lattice mobilities)</source>
+        <translation>列 %1 はフィットできません。材料 &apos;%2&apos; には輸送データ（比誘電率、伝導有効質量、格子移動度）がありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be fitted: material &apos;%2&apos; has no transport data</source>
+        <translation>%1 はフィットできません。材料 &apos;%2&apos; には輸送データがありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be fitted from densities alone: the data hold no mu_cm2_per_Vs, rho_ohm_cm or RH_cm3_per_C</source>
+        <translation>%1 は密度だけからはフィットできません。データに mu_cm2_per_Vs、rho_ohm_cm、RH_cm3_per_C がありません</translation>
+    </message>
+    <message>
+        <source>with transport columns the Hall factors are the material&apos;s r_n and r_p (or fitted as such): leave the Hall factor at 1, not %1</source>
+        <translation>輸送の列がある場合、ホール因子は材料の r_n と r_p（またはそのフィット値）です。ホール因子は 1 のままにしてください（%1 が指定されました）</translation>
+    </message>
+    <message>
+        <source>choose at least one parameter to fit</source>
+        <translation>フィットするパラメータを 1 つ以上選んでください</translation>
+    </message>
+    <message>
+        <source>the Hall factor must be a number above 0, not %1</source>
+        <translation>ホール因子は 0 より大きい数でなければなりません（%1 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the fit needs at least one iteration</source>
+        <translation>フィットには 1 回以上の反復が必要です</translation>
+    </message>
+    <message>
+        <source>%1 is named twice among the parameters to fit</source>
+        <translation>フィットするパラメータに %1 が 2 回あります</translation>
+    </message>
+    <message>
+        <source>give %1 a start value: the data hold no density to read it from</source>
+        <translation>%1 の初期値を指定してください。データに初期値を求める密度がありません</translation>
+    </message>
+    <message>
+        <source>the model has no %1: %2 cannot be fitted</source>
+        <translation>モデルに %1 がないため、%2 はフィットできません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be fitted while %2 has no density: give %3 a value or fit it too</source>
+        <translation>%2 の密度が 0 のため %1 はフィットできません。%3 に値を与えるか、同時にフィットしてください</translation>
+    </message>
+    <message>
+        <source>the start value of %1, %2 meV, lies outside the gap (0 to %3 meV)</source>
+        <translation>%1 の初期値 %2 meV がギャップ（0～%3 meV）の外にあります</translation>
+    </message>
+    <message>
+        <source>the start value of %1 must be 0 (read from the data) or above, not %2</source>
+        <translation>%1 の初期値は 0（データから求める）以上でなければなりません（%2 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the fit cannot start: %1</source>
+        <translation>フィットを開始できません: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes MEV:CM3[:G], SPECIES:CM3 or FILE:CM3, not &apos;%2&apos;</source>
+        <translation>%1 は MEV:CM3[:G]、SPECIES:CM3 または FILE:CM3 で指定してください（&apos;%2&apos; が指定されました）</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is no donor species of %4 (it has none built in) and no dopant file</source>
+        <translation>%1 %2: &apos;%3&apos; は %4 のドナー種ではなく（組み込みのドナー種はありません）、ドーパントファイルでもありません</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is no acceptor species of %4 (it has none built in) and no dopant file</source>
+        <translation>%1 %2: &apos;%3&apos; は %4 のアクセプタ種ではなく（組み込みのアクセプタ種はありません）、ドーパントファイルでもありません</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is no donor species of %4 (known: %5) and no dopant file</source>
+        <translation>%1 %2: &apos;%3&apos; は %4 のドナー種（%5）ではなく、ドーパントファイルでもありません</translation>
+    </message>
+    <message>
+        <source>%1 %2: &apos;%3&apos; is no acceptor species of %4 (known: %5) and no dopant file</source>
+        <translation>%1 %2: &apos;%3&apos; は %4 のアクセプタ種（%5）ではなく、ドーパントファイルでもありません</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is an acceptor, not a donor</source>
+        <translation>%1 %2: %3 はアクセプタで、ドナーではありません</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is a donor, not an acceptor</source>
+        <translation>%1 %2: %3 はドナーで、アクセプタではありません</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is an acceptor, not a donor (donors of %4: %5)</source>
+        <translation>%1 %2: %3 はアクセプタで、ドナーではありません（%4 のドナー: %5）</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is a donor, not an acceptor (acceptors of %4: %5)</source>
+        <translation>%1 %2: %3 はドナーで、アクセプタではありません（%4 のアクセプタ: %5）</translation>
+    </message>
+    <message>
+        <source>--step must be one of 0.05, 0.1, 0.5, 1, 5, 10</source>
+        <translation>--step は 0.05、0.1、0.5、1、5、10 のいずれかで指定してください</translation>
+    </message>
+    <message>
+        <source>--preset must be 1, 2, 3 or 4</source>
+        <translation>--preset は 1、2、3、4 のいずれかで指定してください</translation>
+    </message>
+    <message>
+        <source>--solver must be classic or accurate</source>
+        <translation>--solver は classic か accurate で指定してください</translation>
+    </message>
+    <message>
+        <source>--statistics must be boltzmann or fermi-dirac</source>
+        <translation>--statistics は boltzmann か fermi-dirac で指定してください</translation>
+    </message>
 </context>
 <context>
     <name>tessmar-cli</name>

@@ -119,26 +119,38 @@ Layout HeaderLayout(const std::vector<std::string_view> &fields, int line, HallD
         }
         if (column != Column::Unused &&
             std::find(layout.names.begin(), layout.names.end(), name) != layout.names.end())
-            throw HallDataError(line, "the column '" + ShownInMessage(name) + "' is named twice");
+            throw HallDataError(
+                line, EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the column '%1' is named twice"),
+                                    {ShownInMessage(name)}));
         layout.columns.push_back(column);
         layout.transport.push_back(transport);
         layout.names.push_back(name);
     }
-    if (temperature != 1) throw HallDataError(line, "the header names no column T_K");
+    if (temperature != 1)
+        throw HallDataError(
+            line, EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the header names no column T_K")));
     data.hasDensity = density == 1;
     if (density > 1)
-        throw HallDataError(line, "the header must name one density column, n_cm3 or p_cm3");
+        throw HallDataError(
+            line, EngineMessage(QT_TRANSLATE_NOOP(
+                      "tessmar", "the header must name one density column, n_cm3 or p_cm3")));
     if (density == 0 && !HasTransportColumns(data))
-        throw HallDataError(line, "the header must name one density column, n_cm3 or p_cm3, "
-                                  "or a measured column mu_cm2_per_Vs, rho_ohm_cm or "
-                                  "RH_cm3_per_C");
+        throw HallDataError(line, EngineMessage(QT_TRANSLATE_NOOP(
+                                      "tessmar", "the header must name one density column, "
+                                                 "n_cm3 or p_cm3, or a measured "
+                                                 "column mu_cm2_per_Vs, "
+                                                 "rho_ohm_cm or RH_cm3_per_C")));
     if (sigma > 1 || (sigma == 1 && density == 0))
-        throw HallDataError(line, "the header names a density's sigma without one density");
+        throw HallDataError(
+            line, EngineMessage(QT_TRANSLATE_NOOP(
+                      "tessmar", "the header names a density's sigma without one density")));
     for (std::size_t c = 0; c < kHallColumns; ++c) {
         if (sigmaOf[c] && !data.has[c])
-            throw HallDataError(line, "the header names " + HallColumnName(kAllHallColumns[c]) +
-                                          "_sigma without the column " +
-                                          HallColumnName(kAllHallColumns[c]));
+            throw HallDataError(
+                line,
+                EngineMessage(
+                    QT_TRANSLATE_NOOP("tessmar", "the header names %1_sigma without the column %1"),
+                    {HallColumnName(kAllHallColumns[c])}));
         data.hasColumnSigma[c] = sigmaOf[c];
     }
     data.hasSigma = sigma == 1;
@@ -147,9 +159,11 @@ Layout HeaderLayout(const std::vector<std::string_view> &fields, int line, HallD
 
 Layout HeaderlessLayout(std::size_t fieldCount, int line, HallData &data) {
     if (fieldCount != 2 && fieldCount != 3)
-        throw HallDataError(line, "a row of 2 or 3 columns (temperature, density, sigma) "
-                                  "expected, not " +
-                                      std::to_string(fieldCount));
+        throw HallDataError(
+            line,
+            EngineMessage(QT_TRANSLATE_NOOP("tessmar", "a row of 2 or 3 columns (temperature, "
+                                                       "density, sigma) expected, not %1"),
+                          {std::to_string(fieldCount)}));
     data.hasSigma = fieldCount == 3;
     Layout layout{{Column::Temperature, Column::Density}, {0, 0}, {"temperature", "density"}};
     if (data.hasSigma) {
@@ -164,8 +178,10 @@ long double Number(std::string_view field, int line, const std::string &column) 
     try {
         return StrToFloat(field);
     } catch (const ConvertError &) {
-        throw HallDataError(line, "'" + ShownInMessage(field) + "' in the column " + column +
-                                      " is not a number");
+        throw HallDataError(
+            line,
+            EngineMessage(QT_TRANSLATE_NOOP("tessmar", "'%1' in the column %2 is not a number"),
+                          {ShownInMessage(field), column}));
     }
 }
 
@@ -176,17 +192,23 @@ void ReadTransportField(HallPoint &point, bool isSigma, std::size_t column, long
     const std::string name = HallColumnName(kAllHallColumns[column]) + (isSigma ? "_sigma" : "");
     const bool signedValue = !isSigma && kAllHallColumns[column] == HallColumn::HallCoefficient;
     if (signedValue ? value == 0 : !(value > 0))
-        throw HallDataError(line, name + " must be " + (signedValue ? "other than 0" : "above 0") +
-                                      ", not " + ShownNumber(value));
+        throw HallDataError(
+            line, EngineMessage(
+                      signedValue ? QT_TRANSLATE_NOOP("tessmar", "%1 must be other than 0, not %2")
+                                  : QT_TRANSLATE_NOOP("tessmar", "%1 must be above 0, not %2"),
+                      {name, ShownNumber(value)}));
     (isSigma ? point.sigmas : point.values)[column] = value;
 }
 
 HallPoint ReadRow(const std::vector<std::string_view> &fields, const Layout &layout, int line,
                   bool headed) {
     if (fields.size() != layout.columns.size())
-        throw HallDataError(line, std::to_string(fields.size()) + " columns where " +
-                                      (headed ? "the header names " : "the first row has ") +
-                                      std::to_string(layout.columns.size()));
+        throw HallDataError(
+            line,
+            EngineMessage(
+                headed ? QT_TRANSLATE_NOOP("tessmar", "%1 columns where the header names %2")
+                       : QT_TRANSLATE_NOOP("tessmar", "%1 columns where the first row has %2"),
+                {std::to_string(fields.size()), std::to_string(layout.columns.size())}));
     HallPoint point;
     point.line = line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -195,19 +217,26 @@ HallPoint ReadRow(const std::vector<std::string_view> &fields, const Layout &lay
         switch (layout.columns[i]) {
         case Column::Temperature:
             if (!(value > 0))
-                throw HallDataError(line,
-                                    "the temperature must be above 0 K, not " + ShownNumber(value));
+                throw HallDataError(
+                    line, EngineMessage(QT_TRANSLATE_NOOP(
+                                            "tessmar", "the temperature must be above 0 K, not %1"),
+                                        {ShownNumber(value)}));
             point.temperatureK = value;
             break;
         case Column::Density:
             if (!(value > 0))
-                throw HallDataError(line,
-                                    "the density must be above 0 cm^-3, not " + ShownNumber(value));
+                throw HallDataError(
+                    line, EngineMessage(QT_TRANSLATE_NOOP(
+                                            "tessmar", "the density must be above 0 cm^-3, not %1"),
+                                        {ShownNumber(value)}));
             point.densityCm3 = value;
             break;
         case Column::Sigma:
             if (!(value > 0))
-                throw HallDataError(line, "sigma must be above 0 cm^-3, not " + ShownNumber(value));
+                throw HallDataError(
+                    line, EngineMessage(
+                              QT_TRANSLATE_NOOP("tessmar", "sigma must be above 0 cm^-3, not %1"),
+                              {ShownNumber(value)}));
             point.sigmaCm3 = value;
             break;
         case Column::Transport:
@@ -246,8 +275,11 @@ void RequireText(std::string_view text) {
         if (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') {
             char shown[8];
             std::snprintf(shown, sizeof shown, "0x%02X", byte);
-            throw HallDataError(line, std::string("byte ") + shown +
-                                          ": this is not a text file of measured data");
+            throw HallDataError(
+                line,
+                EngineMessage(QT_TRANSLATE_NOOP(
+                                  "tessmar", "byte %1: this is not a text file of measured data"),
+                              {std::string(shown)}));
         }
     }
 }
@@ -257,11 +289,12 @@ void RequireText(std::string_view text) {
 namespace {
 
 // "ORIGIN: line N: what is wrong", the parts that apply.
-MessageText HallDataMessage(int line, const MessageArgument &message, const std::string &origin) {
+MessageText HallDataMessage(int line, const MessageArgument &message,
+                            const MessageArgument &origin) {
     const std::string number = std::to_string(line);
-    if (origin.empty() && line <= 0)
-        return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1"), {message});
-    if (origin.empty())
+    const bool noOrigin = origin.message() == nullptr && origin.text().empty();
+    if (noOrigin && line <= 0) return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1"), {message});
+    if (noOrigin)
         return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "line %1: %2"), {number, message});
     if (line <= 0) return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1: %2"), {origin, message});
     return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "%1: line %2: %3"),
@@ -270,7 +303,7 @@ MessageText HallDataMessage(int line, const MessageArgument &message, const std:
 
 } // namespace
 
-HallDataError::HallDataError(int line, MessageArgument message, const std::string &origin)
+HallDataError::HallDataError(int line, MessageArgument message, const MessageArgument &origin)
     : Error(HallDataMessage(line, message, origin)), line_(line), message_(std::move(message)) {}
 
 HallData ParseHallData(std::string_view text) {
@@ -299,7 +332,9 @@ HallData ParseHallData(std::string_view text) {
         }
         data.points.push_back(ReadRow(fields, *layout, line, headed));
     }
-    if (data.points.empty()) throw HallDataError(0, "the data hold no rows of measured points");
+    if (data.points.empty())
+        throw HallDataError(0, EngineMessage(QT_TRANSLATE_NOOP(
+                                   "tessmar", "the data hold no rows of measured points")));
     return data;
 }
 
@@ -336,7 +371,8 @@ TemperatureSpan SpanOf(const HallData &data) {
 }
 
 HallData ReadHallDataFile(const std::string &path) {
-    const std::string shown = "data file '" + ShownInMessage(path) + "'";
+    const MessageText shown =
+        EngineMessage(QT_TRANSLATE_NOOP("tessmar", "data file '%1'"), {ShownInMessage(path)});
     // Only a regular file is read, its size checked before a byte is: a
     // FIFO would block for ever and /dev/zero never end.
     const RegularFileText file = ReadRegularFile(path, kMaxHallDataBytes);
@@ -345,17 +381,28 @@ HallData ReadHallDataFile(const std::string &path) {
         break;
     case FileFault::CannotOpen:
     case FileFault::ReadFailed:
-        throw HallDataError(0, std::string("cannot be read (") + std::strerror(file.error) + ")",
+        throw HallDataError(0,
+                            EngineMessage(QT_TRANSLATE_NOOP("tessmar", "cannot be read (%1)"),
+                                          {std::strerror(file.error)}),
                             shown);
     case FileFault::Folder:
-        throw HallDataError(0, "this is a folder, not a file of measured data", shown);
-    case FileFault::NotRegular:
-        throw HallDataError(0, "not a regular file (a pipe or a device is not read)", shown);
-    case FileFault::TooLarge:
         throw HallDataError(0,
-                            "larger than " + std::to_string(kMaxHallDataBytes >> 20) +
-                                " MiB, too large for a file of measured data",
+                            EngineMessage(QT_TRANSLATE_NOOP(
+                                "tessmar", "this is a folder, not a file of measured data")),
                             shown);
+    case FileFault::NotRegular:
+        throw HallDataError(0,
+                            EngineMessage(QT_TRANSLATE_NOOP(
+                                "tessmar", "not a regular file (a pipe or a device is not read)")),
+                            shown);
+    case FileFault::TooLarge:
+        throw HallDataError(
+            0,
+            EngineMessage(QT_TRANSLATE_NOOP("tessmar",
+                                            "larger than %1 MiB, too large for a file of "
+                                            "measured data"),
+                          {std::to_string(kMaxHallDataBytes >> 20)}),
+            shown);
     }
     try {
         return ParseHallData(file.text);

@@ -90,7 +90,7 @@ inline constexpr std::size_t kMaxHallDataBytes = std::size_t{16} << 20;
 // The message reads "ORIGIN: line N: what is wrong", the parts that apply.
 class HallDataError : public Error {
   public:
-    HallDataError(int line, MessageArgument message, const std::string &origin = "");
+    HallDataError(int line, MessageArgument message, const MessageArgument &origin = "");
     int line() const { return line_; }
     const MessageArgument &reason() const { return message_; } // without origin and line
 

@@ -46,34 +46,50 @@ std::string ShownShort(long double value) {
 // and the constants a column to be fitted by.
 void CheckTransport(const FitRequest &r) {
     const bool columns = HasTransportColumns(r.data);
-    const std::string material = "material '" + ShownInMessage(r.model.material.name) + "'";
+    const std::string material = ShownInMessage(r.model.material.name);
     for (const HallColumn c : kAllHallColumns)
         if (r.data.has[static_cast<std::size_t>(c)] && !r.model.material.transport)
-            throw FitError("the column " + HallColumnName(c) + " cannot be fitted: " + material +
-                           " has no transport data (relative permittivity, conductivity masses, "
-                           "lattice mobilities)");
+            throw FitError(EngineMessage(
+                QT_TRANSLATE_NOOP(
+                    "tessmar",
+                    "the column %1 cannot be fitted: material '%2' has no transport data "
+                    "(relative permittivity, conductivity masses, lattice "
+                    "mobilities)"),
+                {HallColumnName(c), material}));
     for (const FitParameter &p : r.free) {
         if (!IsTransportParameter(p)) continue;
         if (!r.model.material.transport)
-            throw FitError(FitParameterName(p) + " cannot be fitted: " + material +
-                           " has no transport data");
+            throw FitError(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar",
+                                  "%1 cannot be fitted: material '%2' has no transport data"),
+                {FitParameterName(p), material}));
         if (!columns)
-            throw FitError(FitParameterName(p) +
-                           " cannot be fitted from densities alone: the data hold no "
-                           "mu_cm2_per_Vs, rho_ohm_cm or RH_cm3_per_C");
+            throw FitError(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "%1 cannot be fitted from densities alone: the "
+                                             "data hold no mu_cm2_per_Vs, rho_ohm_cm "
+                                             "or RH_cm3_per_C"),
+                {FitParameterName(p)}));
     }
     if (columns && r.hallFactor != 1)
-        throw FitError("with transport columns the Hall factors are the material's r_n and r_p "
-                       "(or fitted as such): leave the Hall factor at 1, not " +
-                       ShownNumber(r.hallFactor));
+        throw FitError(EngineMessage(
+            QT_TRANSLATE_NOOP(
+                "tessmar",
+                "with transport columns the Hall factors are the material's r_n and r_p (or "
+                "fitted as such): leave the Hall factor at 1, not %1"),
+            {ShownNumber(r.hallFactor)}));
 }
 
 void CheckRequest(const FitRequest &r) {
-    if (r.free.empty()) throw FitError("choose at least one parameter to fit");
+    if (r.free.empty())
+        throw FitError(
+            EngineMessage(QT_TRANSLATE_NOOP("tessmar", "choose at least one parameter to fit")));
     if (!(std::isfinite(static_cast<double>(r.hallFactor)) && r.hallFactor > 0))
-        throw FitError("the Hall factor must be a number above 0, not " +
-                       ShownNumber(r.hallFactor));
-    if (r.maxIterations < 1) throw FitError("the fit needs at least one iteration");
+        throw FitError(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "the Hall factor must be a number above 0, not %1"),
+            {ShownNumber(r.hallFactor)}));
+    if (r.maxIterations < 1)
+        throw FitError(
+            EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the fit needs at least one iteration")));
     const long double gap = GapCeilingMeV(r.model.material);
     // The model is solved at the data's temperatures: a level must lie in
     // the gap at the coldest of them, as a level of a sweep must.
@@ -85,25 +101,31 @@ void CheckRequest(const FitRequest &r) {
         const std::string name = FitParameterName(p);
         if (std::find(r.free.begin(), r.free.begin() + static_cast<std::ptrdiff_t>(j), p) !=
             r.free.begin() + static_cast<std::ptrdiff_t>(j))
-            throw FitError(name + " is named twice among the parameters to fit");
+            throw FitError(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "%1 is named twice among the parameters to fit"),
+                {name}));
         if (IsTransportParameter(p)) continue; // sound with its material
         if (!r.data.hasDensity && ValueIn(r.model, p) == 0)
-            throw FitError("give " + name +
-                           " a start value: the data hold no density to read "
-                           "it from");
+            throw FitError(EngineMessage(
+                QT_TRANSLATE_NOOP(
+                    "tessmar", "give %1 a start value: the data hold no density to read it from"),
+                {name}));
         const auto index = LevelIndexOf(r.model, p);
-        const std::string level = std::string(p.kind == LevelKind::Donor ? "donor " : "acceptor ") +
-                                  std::to_string(p.number);
-        if (!index) throw FitError("the model has no " + level + ": " + name + " cannot be fitted");
+        const MessageText level = LevelName(p.kind, p.number);
+        if (!index)
+            throw FitError(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "the model has no %1: %2 cannot be fitted"),
+                {level, name}));
         const long double value = ValueIn(r.model, p);
         if (p.quantity == FitQuantity::Depth) {
             const FitParameter density{p.kind, p.number, FitQuantity::Density};
             const bool densityFree =
                 std::find(r.free.begin(), r.free.end(), density) != r.free.end();
             if (r.model.levels[*index].densityCm3 == 0 && !densityFree)
-                throw FitError(name + " cannot be fitted while " + level +
-                               " has no density: give " + FitParameterName(density) +
-                               " a value or fit it too");
+                throw FitError(EngineMessage(
+                    QT_TRANSLATE_NOOP("tessmar", "%1 cannot be fitted while %2 has no "
+                                                 "density: give %3 a value or fit it too"),
+                    {name, level, FitParameterName(density)}));
             // A depth of 0 is read from the data.
             if (value != 0)
                 if (const auto problem =
@@ -113,11 +135,15 @@ void CheckRequest(const FitRequest &r) {
                                       {name, *problem}));
             // The coordinate needs the depth strictly inside (0, Eg0).
             if (value != 0 && !(value > 0 && value < gap))
-                throw FitError("the start value of " + name + ", " + ShownNumber(value) +
-                               " meV, lies outside the gap (0 to " + ShownNumber(gap) + " meV)");
+                throw FitError(EngineMessage(
+                    QT_TRANSLATE_NOOP("tessmar", "the start value of %1, %2 meV, lies outside "
+                                                 "the gap (0 to %3 meV)"),
+                    {name, ShownNumber(value), ShownNumber(gap)}));
         } else if (!(std::isfinite(value) && value >= 0)) {
-            throw FitError("the start value of " + name +
-                           " must be 0 (read from the data) or above, not " + ShownNumber(value));
+            throw FitError(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "the start value of %1 must be 0 (read from the "
+                                             "data) or above, not %2"),
+                {name, ShownNumber(value)}));
         } else if (const auto problem =
                        LevelProblem(r.model.levels[*index], r.model.material, std::nullopt)) {
             throw FitError(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the start value of %1: %2"),
@@ -425,7 +451,8 @@ void Search(FitResult &result, const FitRequest &request, FitResiduals &residual
     int status = gsl_multifit_nlinear_init(x0.get(), &fdf, w);
     rethrow();
     if (status != GSL_SUCCESS)
-        throw FitError(std::string("the fit cannot start: ") + gsl_strerror(status));
+        throw FitError(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the fit cannot start: %1"),
+                                     {gsl_strerror(status)}));
 
     result.status = FitStatus::NotConverged;
     StopWith(result,
