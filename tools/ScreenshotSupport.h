@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -44,12 +45,16 @@ inline void Settle(QWidget *window, int passes = 1) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-inline bool Save(QWidget *window, const QDir &dir, const QString &name) {
+inline bool SavePicture(const QPixmap &picture, const QDir &dir, const QString &name) {
     const QString path = dir.filePath(name);
-    const bool saved = window->grab().save(path);
+    const bool saved = picture.save(path);
     std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "wrote" : "could not write",
                  qPrintable(path));
     return saved;
+}
+
+inline bool Save(QWidget *window, const QDir &dir, const QString &name) {
+    return SavePicture(window->grab(), dir, name);
 }
 
 template <class T> T &Find(QObject &parent, const char *name) {

@@ -312,7 +312,7 @@ void MainWindowTest::menus_data() {
                                        "物理のガイドを表示",
                                        "アレニウス解析…"};
     QTest::newRow("Help1") << "Help1"
-                           << "ヘルプ" << QStringList{"バージョン情報"};
+                           << "ヘルプ" << QStringList{"バージョン情報", "言語 / Language"};
 }
 
 void MainWindowTest::menus() {

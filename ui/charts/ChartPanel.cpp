@@ -31,7 +31,7 @@ constexpr int kStartTickCount = 5;
 constexpr int kFallbackColumns = 1024;
 
 // The legend's name for the held results while comparison curves are shown.
-const char *const kHeldResultsName = "現在の結果";
+const char *const kHeldResultsName = QT_TRANSLATE_NOOP("tessmar::ui::ChartPanel", "現在の結果");
 
 void StyleAxis(QAbstractAxis *axis, const QString &title) {
     axis->setTitleText(title);
@@ -121,10 +121,10 @@ void ChartPanel::Build() {
     pen.setWidth(1);
     series_->setPen(pen);
     series_->setPointsVisible(false);
-    series_->setName(QString::fromUtf8(kHeldResultsName));
+    series_->setName(tr(kHeldResultsName));
     chart->addSeries(series_);
 
-    StyleAxis(bottomAxis_, QStringLiteral("1000/T[1/K]"));
+    StyleAxis(bottomAxis_, tr("1000/T[1/K]"));
     chart->addAxis(bottomAxis_, Qt::AlignBottom);
     series_->attachAxis(bottomAxis_);
 

@@ -35,15 +35,15 @@ ChartWindow::ChartWindow(ChartContent &content, const StateRecord &state, Series
     connect(chart_, &ChartPanel::ownWindowRequested, this,
             [this, &content, series] { emit anotherWindowRequested(content, series); });
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("ファイル"));
-    QAction *save = file->addAction(QStringLiteral("グラフを画像として保存…"));
+    QMenu *file = menuBar()->addMenu(tr("ファイル"));
+    QAction *save = file->addAction(tr("グラフを画像として保存…"));
     save->setObjectName(QStringLiteral("SaveImage"));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this, savePicture] {
         if (savePicture) savePicture(*chart_);
     });
     file->addSeparator();
-    QAction *close = file->addAction(QStringLiteral("閉じる"));
+    QAction *close = file->addAction(tr("閉じる"));
     close->setObjectName(QStringLiteral("CloseWindow"));
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);

@@ -33,7 +33,9 @@ double DistanceSquared(QPointF a, QPointF b) {
 } // namespace
 
 IonisationHover::IonisationHover(ChartPanel *panel, QString quantity, int significant)
-    : PointerReadout(panel, panel), quantity_(std::move(quantity)), significant_(significant) {}
+    : PointerReadout(panel, panel),
+      quantity_(quantity.isEmpty() ? tr("イオン化率 = %1") : std::move(quantity)),
+      significant_(significant) {}
 
 void IonisationHover::ShowNearest(QPointF pointer) {
     const QRectF plot = panel_->plotRect();
@@ -74,9 +76,10 @@ void IonisationHover::ShowNearest(QPointF pointer) {
 IonisationTab::IonisationTab(QTabWidget &pages) {
     page_ = new QWidget;
     page_->setObjectName(QStringLiteral("TabSheet5"));
-    pages.addTab(page_, QStringLiteral("イオン化率"));
-    chart_ = new ChartPanel(
-        ChartSettings{QStringLiteral("イオン化率-T"), QStringLiteral("イオン化率"), false}, page_);
+    pages.addTab(page_, IonisationHover::tr("イオン化率", "tab"));
+    chart_ = new ChartPanel(ChartSettings{IonisationHover::tr("イオン化率-T"),
+                                          IonisationHover::tr("イオン化率"), false},
+                            page_);
     chart_->setObjectName(QStringLiteral("Chart5"));
     // The legend shows each level's line as drawn, dashes and all.
     chart_->chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);

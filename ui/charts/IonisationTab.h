@@ -31,11 +31,10 @@ class IonisationHover : public PointerReadout {
     Q_OBJECT
 
   public:
-    // `quantity` names the value ("イオン化率 = %1", "%1 cm²/V·s"); values
-    // with `significant` digits in g format, or 4 decimals when 0.
-    explicit IonisationHover(ChartPanel *panel,
-                             QString quantity = QStringLiteral("イオン化率 = %1"),
-                             int significant = 0);
+    // `quantity` names the value ("%1 cm²/V·s"; the ionised fraction,
+    // "イオン化率 = %1", when empty); values with `significant` digits in g
+    // format, or 4 decimals when 0.
+    explicit IonisationHover(ChartPanel *panel, QString quantity = QString(), int significant = 0);
     void SetCurves(const QList<LevelCurve> *curves) { curves_ = curves; }
 
   protected:

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "Catalogue.h"
 #include "ChartPanel.h"
 #include "InverseTemperature.h"
 #include "LoadedPoints.h"
@@ -43,7 +44,7 @@ void Overlays::AddFile(const std::string &path) {
         contents = ReadResultFile(path, scratch);
     } catch (const FileRefusedError &error) {
         // As File > Open refuses it, with the same message.
-        ShowFileError(platform_, error.what());
+        ShowFileError(platform_, i18n::ErrorText(error).toStdString());
         return;
     }
     File file{QFileInfo(QFile::decodeName(path.c_str())).fileName(), {}};

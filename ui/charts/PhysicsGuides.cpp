@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "ArrheniusTool.h"
+#include "Catalogue.h"
 #include "ChartContent.h"
 #include "ChartPanel.h"
 #include "GuideJob.h"
@@ -37,12 +38,12 @@ PhysicsGuides::PhysicsGuides(const WindowParts &parts)
     // After the items of "パラメータ" that are there, the model's last.
     QMenu *menu = &parts.menu;
     menu->addSeparator();
-    toggle_ = menu->addAction(QStringLiteral("物理のガイドを表示"));
+    toggle_ = menu->addAction(tr("物理のガイドを表示"));
     toggle_->setObjectName(QStringLiteral("Guides1"));
     toggle_->setCheckable(true);
     toggle_->setChecked(true);
     connect(toggle_, &QAction::toggled, this, &PhysicsGuides::SetShown);
-    QAction *analysis = menu->addAction(QStringLiteral("アレニウス解析…"));
+    QAction *analysis = menu->addAction(tr("アレニウス解析…"));
     analysis->setObjectName(QStringLiteral("Arrhenius1"));
     connect(analysis, &QAction::triggered, arrhenius_, &ArrheniusTool::RunDialog);
 
@@ -89,7 +90,7 @@ void PhysicsGuides::Refresh() {
     } catch (const std::exception &e) {
         job_->Forget();
         GuideDrawing failed;
-        failed.failure = QString::fromStdString(e.what());
+        failed.failure = i18n::ErrorText(e);
         failed.transport.failure = failed.failure;
         Draw(failed);
         return;
@@ -99,8 +100,8 @@ void PhysicsGuides::Refresh() {
 
 void PhysicsGuides::Draw(const GuideDrawing &d) {
     failure_ = d.failure;
-    note_.ShowGuidesNote(
-        failure_.isEmpty() ? QString() : QString::fromUtf8(texts::kGuidesFailed).arg(failure_));
+    note_.ShowGuidesNote(failure_.isEmpty() ? QString()
+                                            : texts::Text(texts::kGuidesFailed).arg(failure_));
     layers_[0]->Set(d.ef, d.marks, d.bands);
     layers_[1]->Set(d.n, d.marks, d.bands);
     layers_[2]->Set(d.p, d.marks, d.bands);

@@ -1,10 +1,12 @@
 #include "ResultGuides.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <numeric>
 
+#include "Catalogue.h"
 #include "Decimation.h"
 #include "InverseTemperature.h"
 #include "PhysicsErrors.h"
@@ -27,10 +29,15 @@ const QColor kFreezeOutShade(80, 140, 255, 28);
 const QColor kSaturationShade(120, 200, 120, 28);
 const QColor kIntrinsicShade(255, 170, 60, 34);
 
+// The names on the guides, in the language installed (computed on the
+// thread pool: the catalogue lookup is safe there).
+struct GuideTexts {
+    Q_DECLARE_TR_FUNCTIONS(GuideTexts)
+};
+
 QString LevelName(const physics::Model &model, std::size_t index) {
     const bool donor = model.levels[index].kind == physics::LevelKind::Donor;
-    return QStringLiteral("%1 %2")
-        .arg(donor ? QStringLiteral("donor") : QStringLiteral("acceptor"))
+    return (donor ? GuideTexts::tr("donor %1") : GuideTexts::tr("acceptor %1"))
         .arg(physics::NumberInKind(model.levels, index));
 }
 
@@ -56,12 +63,12 @@ QList<GuideBand> Regions(const physics::Regimes &r) {
         r.saturationFromK ? std::min(*r.saturationFromK, intrinsicFrom) : intrinsicFrom;
     QList<GuideBand> bands;
     if (freezeTo > r.fromK)
-        bands << GuideBand{QStringLiteral("凍結領域"), X(r.fromK), X(freezeTo), kFreezeOutShade};
+        bands << GuideBand{GuideTexts::tr("凍結領域"), X(r.fromK), X(freezeTo), kFreezeOutShade};
     if (saturationTo > freezeTo)
-        bands << GuideBand{QStringLiteral("飽和領域"), X(freezeTo), X(saturationTo),
+        bands << GuideBand{GuideTexts::tr("飽和領域"), X(freezeTo), X(saturationTo),
                            kSaturationShade};
     if (r.toK > intrinsicFrom)
-        bands << GuideBand{QStringLiteral("真性領域"), X(intrinsicFrom), X(r.toK), kIntrinsicShade};
+        bands << GuideBand{GuideTexts::tr("真性領域"), X(intrinsicFrom), X(r.toK), kIntrinsicShade};
     return bands;
 }
 
@@ -113,7 +120,7 @@ void AddRegimes(GuideDrawing &d, const GuideRequest &request) {
                 LevelName(model, level.index) + QStringLiteral(" 50% ") + Kelvin(*t), X(*t),
                 level.level.kind == physics::LevelKind::Donor ? kDonor : kAcceptor};
     if (const auto t = r.intrinsicOnset.At())
-        d.marks << GuideMark{QStringLiteral("真性 ") + Kelvin(*t), X(*t), kOnset};
+        d.marks << GuideMark{GuideTexts::tr("真性 %1").arg(Kelvin(*t)), X(*t), kOnset};
     d.bands = Regions(r);
 }
 
@@ -140,7 +147,7 @@ TransportCurves Transport(const GuideRequest &request,
             AppendPositive(curves.resistivity, x, v.resistivityOhmCm);
         }
     } catch (const std::exception &e) {
-        curves = TransportCurves{true, {}, {}, {}, {}, QString::fromStdString(e.what())};
+        curves = TransportCurves{true, {}, {}, {}, {}, i18n::ErrorText(e)};
     }
     return curves;
 }
@@ -193,7 +200,7 @@ GuideDrawing ComputeGuides(const GuideRequest &request) {
         // The guides are an aid: a model the engine cannot analyse leaves
         // the charts as they are, without them, and the note says why.
         GuideDrawing failed;
-        failed.failure = QString::fromStdString(e.what());
+        failed.failure = i18n::ErrorText(e);
         failed.transport.available = request.model.material.transport.has_value();
         failed.transport.failure = failed.failure;
         return failed;

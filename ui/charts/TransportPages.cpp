@@ -33,9 +33,8 @@ Page AddPage(QTabWidget &pages, const char *name, const char *objectName, const 
     Page p;
     p.page = new QWidget;
     p.page->setObjectName(QString::fromLatin1(objectName));
-    pages.addTab(p.page, QString::fromUtf8(name));
-    p.chart = new ChartPanel(ChartSettings{QString::fromUtf8(title), QString::fromUtf8(axis), true},
-                             p.page);
+    pages.addTab(p.page, texts::Text(name));
+    p.chart = new ChartPanel(ChartSettings{texts::Text(title), texts::Text(axis), true}, p.page);
     p.chart->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Chart"));
     p.chart->chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     p.chart->setGeometry(0, 0, 486, 409);
@@ -64,7 +63,7 @@ void Fill(ChartPanel &chart, const QList<QPointF> &points, const char *name) {
     chart.Clear();
     for (const QPointF &p : points)
         chart.AddPoint(p.x(), p.y());
-    chart.series()->setName(points.isEmpty() ? QString() : QString::fromUtf8(name));
+    chart.series()->setName(points.isEmpty() ? QString() : texts::Text(name));
 }
 
 } // namespace
@@ -81,20 +80,20 @@ TransportPages::TransportPages(QTabWidget &pages) {
     resistivity_ = resistivity.chart;
     resistivityNote_ = resistivity.note;
     mobilityHover_ =
-        new IonisationHover(mobility_, QString::fromUtf8(texts::kMobilityReadout), kReadoutDigits);
-    resistivityHover_ = new IonisationHover(
-        resistivity_, QString::fromUtf8(texts::kResistivityReadout), kReadoutDigits);
+        new IonisationHover(mobility_, texts::Text(texts::kMobilityReadout), kReadoutDigits);
+    resistivityHover_ =
+        new IonisationHover(resistivity_, texts::Text(texts::kResistivityReadout), kReadoutDigits);
 }
 
 void TransportPages::Show(const TransportCurves &curves, bool held) {
     curves_ = curves;
     QString note;
     if (!held)
-        note = QString::fromUtf8(texts::kNoResultsYet);
+        note = texts::Text(texts::kNoResultsYet);
     else if (!curves.failure.isEmpty())
-        note = QString::fromUtf8(texts::kTransportFailed).arg(curves.failure);
+        note = texts::Text(texts::kTransportFailed).arg(curves.failure);
     else if (!curves.available)
-        note = QString::fromUtf8(texts::kNoTransportData);
+        note = texts::Text(texts::kNoTransportData);
     ShowNote(mobilityNote_, note);
     ShowNote(resistivityNote_, note);
     Redraw();
@@ -119,20 +118,20 @@ void TransportPages::Redraw() {
          {std::pair{&curves_.electronMobility, texts::kElectronMobility},
           std::pair{&curves_.holeMobility, texts::kHoleMobility},
           std::pair{&curves_.hallMobility, texts::kHallMobility}})
-        if (!points->isEmpty()) mobilityCurves_.append({QString::fromUtf8(name), *points});
+        if (!points->isEmpty()) mobilityCurves_.append({texts::Text(name), *points});
     resistivityCurves_.clear();
     if (!curves_.resistivity.isEmpty())
-        resistivityCurves_.append({QString::fromUtf8(texts::kResistivity), curves_.resistivity});
+        resistivityCurves_.append({texts::Text(texts::kResistivity), curves_.resistivity});
     mobilityHover_->SetCurves(&mobilityCurves_);
     resistivityHover_->SetCurves(&resistivityCurves_);
 
     Fill(*mobility_, curves_.electronMobility, texts::kElectronMobility);
     QList<ReferenceCurve> mobility;
     if (!curves_.holeMobility.isEmpty())
-        mobility << ReferenceCurve{QString::fromUtf8(texts::kHoleMobility), kHoleColour,
+        mobility << ReferenceCurve{texts::Text(texts::kHoleMobility), kHoleColour,
                                    curves_.holeMobility};
     if (!curves_.hallMobility.isEmpty())
-        mobility << ReferenceCurve{QString::fromUtf8(texts::kHallMobility),
+        mobility << ReferenceCurve{texts::Text(texts::kHallMobility),
                                    kHallColour,
                                    curves_.hallMobility,
                                    false,

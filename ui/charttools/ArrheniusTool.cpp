@@ -1,5 +1,6 @@
 #include "ArrheniusTool.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -13,10 +14,12 @@
 #include <vector>
 
 #include "Arrhenius.h"
+#include "Catalogue.h"
 #include "ChartPanel.h"
 #include "ErrorBox.h"
 #include "FloatErrors.h"
 #include "GuideLayer.h"
+#include "Messages.h"
 #include "ModelSettings.h"
 #include "NumberText.h"
 #include "SeriesDetails.h"
@@ -47,7 +50,7 @@ QString Sigma(long double sigma) {
 // in words, since "Ea" reads as the acceptor field Ea1.
 QString LineText(const physics::ArrheniusLine &line) {
     const bool uncompensated = line.prefactorExponent == physics::kUncompensatedExponent;
-    return QStringLiteral("活性化エネルギー = %1 ± %2 meV (T^%3 補正) → 準位 %4 meV")
+    return ArrheniusTool::tr("活性化エネルギー = %1 ± %2 meV (T^%3 補正) → 準位 %4 meV")
         .arg(Fixed(line.energyMeV, 2), Sigma(line.sigmaMeV),
              uncompensated ? QStringLiteral("3/4") : QStringLiteral("3/2"),
              Fixed(physics::LevelDepthMeV(line), 1));
@@ -58,13 +61,13 @@ QString ResultText(const physics::ArrheniusResult &a) {
         a.carrier == physics::Carrier::Electrons ? QStringLiteral("n") : QStringLiteral("p");
     QStringList lines;
     if (a.regime == physics::FreezeOutRegime::Mixed)
-        lines << QStringLiteral("範囲が補償あり・なしの領域にまたがります（両方の補正）");
+        lines << ArrheniusTool::tr("範囲が補償あり・なしの領域にまたがります（両方の補正）");
     for (const physics::ArrheniusLine &line : a.fits)
         lines << LineText(line);
-    lines << QStringLiteral("ln %1 の傾き %2 meV, %3–%4 K, %5 点")
+    lines << ArrheniusTool::tr("ln %1 の傾き %2 meV, %3–%4 K, %5 点")
                  .arg(carrier, Fixed(a.raw.energyMeV, 2), Fixed(a.fromK, 2), Fixed(a.toK, 2))
                  .arg(a.points);
-    if (a.beyondFreezeOut) lines << QStringLiteral("注意: 範囲内で凍結領域を外れています");
+    if (a.beyondFreezeOut) lines << ArrheniusTool::tr("注意: 範囲内で凍結領域を外れています");
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -165,9 +168,8 @@ void ArrheniusTool::Analyse(double fromK, double toK) {
     } catch (const std::exception &e) {
         // Too few points, a range the wrong way round: a message box, which
         // shows the whole text wherever the user is looking.
-        ShowErrorBox(&owner_, (QStringLiteral("アレニウス解析できません: ") +
-                               QString::fromStdString(e.what()))
-                                  .toStdString());
+        ShowErrorBox(&owner_,
+                     (tr("アレニウス解析できません: ") + i18n::ErrorText(e)).toStdString());
     }
 }
 
@@ -237,14 +239,14 @@ bool ArrheniusTool::eventFilter(QObject *watched, QEvent *event) {
 void ArrheniusTool::RunDialog() {
     QDialog dialog(&owner_);
     dialog.setObjectName(QStringLiteral("ArrheniusDialog"));
-    dialog.setWindowTitle(QStringLiteral("アレニウス解析"));
+    dialog.setWindowTitle(tr("アレニウス解析"));
     auto *layout = new QFormLayout(&dialog);
     auto *from = new QLineEdit(lastFrom_, &dialog);
     from->setObjectName(QStringLiteral("ArrheniusFrom"));
     auto *to = new QLineEdit(lastTo_, &dialog);
     to->setObjectName(QStringLiteral("ArrheniusTo"));
-    layout->addRow(QStringLiteral("下限温度 [K]"), from);
-    layout->addRow(QStringLiteral("上限温度 [K]"), to);
+    layout->addRow(tr("下限温度 [K]"), from);
+    layout->addRow(tr("上限温度 [K]"), to);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -257,7 +259,9 @@ void ArrheniusTool::RunDialog() {
         fromK = StrToFloat(lastFrom_.trimmed().toStdString());
         toK = StrToFloat(lastTo_.trimmed().toStdString());
     } catch (const ConvertError &) {
-        ShowErrorBox(&owner_, "温度設定が間違っています。");
+        ShowErrorBox(
+            &owner_,
+            QCoreApplication::translate(msg::kContext, msg::kBadTemperatureOrder).toStdString());
         return;
     }
     Analyse(static_cast<double>(fromK), static_cast<double>(toK));

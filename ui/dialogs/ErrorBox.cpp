@@ -1,16 +1,24 @@
 #include "ErrorBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <new>
 
+#include "Catalogue.h"
 #include "FloatErrors.h"
 
 namespace tessmar::ui {
 
 namespace {
 // Texts for errors that do not come from the program's own checks.
-const char *const kOutOfMemory = "メモリが不足しています";
-const char *const kUnknownError = "不明なエラーが発生しました";
+const char *const kOutOfMemory =
+    QT_TRANSLATE_NOOP("tessmar::ui::ErrorBox", "メモリが不足しています");
+const char *const kUnknownError =
+    QT_TRANSLATE_NOOP("tessmar::ui::ErrorBox", "不明なエラーが発生しました");
+
+std::string Translated(const char *source) {
+    return QCoreApplication::translate("tessmar::ui::ErrorBox", source).toStdString();
+}
 } // namespace
 
 void ShowErrorBox(QWidget *owner, const std::string &message) {
@@ -28,14 +36,13 @@ std::optional<std::string> CatchError(const std::function<void()> &action) noexc
     try {
         action();
         return std::nullopt;
-    } catch (const tessmar::Error &e) {
-        return std::string(e.what());
     } catch (const std::bad_alloc &) {
-        return std::string(kOutOfMemory);
+        return Translated(kOutOfMemory);
     } catch (const std::exception &e) {
-        return std::string(e.what());
+        // The program's own errors in the language installed.
+        return i18n::ErrorText(e).toStdString();
     } catch (...) {
-        return std::string(kUnknownError);
+        return Translated(kUnknownError);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Catalogue.h"
 #include "FitTableText.h"
 #include "FitWorker.h"
 #include "FloatErrors.h"
@@ -39,11 +40,11 @@ constexpr int kTableHeight = 140;
 // fit solves, which the fields alone do not show. The levels are the four
 // fields' and the model dialog's further ones.
 QString FittedModelText(const physics::Model &model) {
-    return QStringLiteral("モデル: 材料 %1・%2・準位 %3 個（正確な解法）")
+    return FitDialog::tr("モデル: 材料 %1・%2・準位 %3 個（正確な解法）")
         .arg(QString::fromStdString(model.material.name),
              model.statistics == physics::Statistics::FermiDirac
-                 ? QStringLiteral("フェルミ–ディラック統計")
-                 : QStringLiteral("ボルツマン統計"))
+                 ? FitDialog::tr("フェルミ–ディラック統計")
+                 : FitDialog::tr("ボルツマン統計"))
         .arg(model.levels.size());
 }
 
@@ -66,12 +67,12 @@ constexpr const char *kColumnNames[1 + physics::kHallColumns] = {"density", "mu"
 QString ColumnsText(const MeasuredData &measured) {
     QStringList held;
     if (measured.data.hasDensity)
-        held << (measured.carriers == physics::Carriers::Holes ? QStringLiteral("正孔密度")
-                                                               : QStringLiteral("電子密度"));
+        held << (measured.carriers == physics::Carriers::Holes ? FitDialog::tr("正孔密度")
+                                                               : FitDialog::tr("電子密度"));
     const char *const shortNames[physics::kHallColumns] = {"μH", "ρ", "R_H"};
     for (std::size_t c = 0; c < physics::kHallColumns; ++c)
         if (measured.data.has[c]) held << QString::fromUtf8(shortNames[c]);
-    return held.join(QStringLiteral("・"));
+    return held.join(FitDialog::tr("・"));
 }
 
 QString StartText(long double value) {
@@ -84,23 +85,21 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
     : QDialog(parent), setup_(std::move(setup)), apply_(std::move(apply)),
       worker_(new FitWorker(this)) {
     setObjectName(QStringLiteral("FitDialog"));
-    setWindowTitle(QStringLiteral("測定データにフィット"));
+    setWindowTitle(tr("測定データにフィット"));
 
-    auto *freeBox =
-        new QGroupBox(QStringLiteral("自由パラメータ（開始値は入力欄の値、0 はデータから推定）"));
+    auto *freeBox = new QGroupBox(tr("自由パラメータ（開始値は入力欄の値、0 はデータから推定）"));
     auto *freeGrid = new QGridLayout(freeBox);
     for (std::size_t i = 0; i < free_.size(); ++i) {
         const QString name = QString::fromLatin1(kFitFieldNames[i]);
         const QString unit = i < 4 ? QStringLiteral("meV") : QStringLiteral("cm^-3");
-        free_[i] = new QCheckBox(
-            QStringLiteral("%1 （%2 %3）").arg(name, setup_.startTexts[i], unit), freeBox);
+        free_[i] = new QCheckBox(tr("%1 （%2 %3）").arg(name, setup_.startTexts[i], unit), freeBox);
         free_[i]->setObjectName(QStringLiteral("Free_") + name);
         freeGrid->addWidget(free_[i], static_cast<int>(i % 4), static_cast<int>(i / 4));
     }
 
-    auto *transportBox = new QGroupBox(QString::fromUtf8(texts::kFitTransportBox));
+    auto *transportBox = new QGroupBox(texts::Text(texts::kFitTransportBox));
     transportBox->setObjectName(QStringLiteral("FitTransport"));
-    transportBox->setToolTip(QString::fromUtf8(texts::kFitTransportTip));
+    transportBox->setToolTip(texts::Text(texts::kFitTransportTip));
     auto *transportGrid = new QGridLayout(transportBox);
     if (setup_.model.material.transport)
         for (std::size_t i = 0; i < freeTransport_.size(); ++i) {
@@ -109,7 +108,7 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
             const QString unit =
                 QString::fromStdString(std::string(physics::FitUnit(parameter.quantity)));
             freeTransport_[i] = new QCheckBox(
-                QStringLiteral("%1 （%2 %3）")
+                tr("%1 （%2 %3）")
                     .arg(name, StartText(physics::ValueIn(setup_.model, parameter)), unit)
                     .trimmed(),
                 transportBox);
@@ -118,17 +117,17 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
                                      static_cast<int>(i % 3));
         }
     transportBox->setVisible(setup_.model.material.transport.has_value());
-    columnBox_ = new QGroupBox(QString::fromUtf8(texts::kFitColumnsBox));
+    columnBox_ = new QGroupBox(texts::Text(texts::kFitColumnsBox));
     columnBox_->setObjectName(QStringLiteral("FitColumns"));
     new QHBoxLayout(columnBox_);
 
     hallFactor_ = new QLineEdit(QStringLiteral("1"));
     hallFactor_->setObjectName(QStringLiteral("HallFactor"));
-    hallFactor_->setToolTip(QStringLiteral("ホール係数 r：測定値はホール密度 n_H = 1/(q R_H) = "
-                                           "n/r。モデルの密度を r n_H と比べます。"));
-    fitButton_ = new QPushButton(QStringLiteral("フィット"));
+    hallFactor_->setToolTip(tr("ホール係数 r：測定値はホール密度 n_H = 1/(q R_H) = "
+                               "n/r。モデルの密度を r n_H と比べます。"));
+    fitButton_ = new QPushButton(tr("フィット"));
     fitButton_->setObjectName(QStringLiteral("FitButton"));
-    cancelButton_ = new QPushButton(QStringLiteral("中止"));
+    cancelButton_ = new QPushButton(tr("中止"));
     cancelButton_->setObjectName(QStringLiteral("CancelButton"));
     cancelButton_->setEnabled(false);
     progress_ = new QProgressBar;
@@ -136,7 +135,7 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
     progress_->setRange(0, physics::kDefaultFitIterations);
     progress_->setValue(0);
     auto *runRow = new QHBoxLayout;
-    runRow->addWidget(new QLabel(QStringLiteral("ホール係数 r")));
+    runRow->addWidget(new QLabel(tr("ホール係数 r")));
     runRow->addWidget(hallFactor_);
     runRow->addWidget(fitButton_);
     runRow->addWidget(progress_, 1);
@@ -145,21 +144,21 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
     dataChoice_ = new QComboBox;
     dataChoice_->setObjectName(QStringLiteral("MeasuredChoice"));
     for (const MeasuredData &measured : setup_.measured)
-        dataChoice_->addItem(QStringLiteral("%1（%2 点、%3）")
+        dataChoice_->addItem(tr("%1（%2 点、%3）")
                                  .arg(measured.name)
                                  .arg(measured.data.points.size())
                                  .arg(ColumnsText(measured)));
     dataChoice_->setCurrentIndex(static_cast<int>(setup_.chosen));
     dataChoice_->setEnabled(setup_.measured.size() > 1);
     auto *dataRow = new QHBoxLayout;
-    dataRow->addWidget(new QLabel(QStringLiteral("フィットする測定データ")));
+    dataRow->addWidget(new QLabel(tr("フィットする測定データ")));
     dataRow->addWidget(dataChoice_, 1);
 
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("FitStatus"));
     status_->setWordWrap(true);
     const auto showChoice = [this] {
-        ShowStatus(QStringLiteral("測定データ: %1（%2 点）")
+        ShowStatus(tr("測定データ: %1（%2 点）")
                        .arg(chosenData().name)
                        .arg(chosenData().data.points.size()),
                    false);
@@ -179,8 +178,7 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
 
     estimates_ = new QTableWidget(0, 4);
     estimates_->setObjectName(QStringLiteral("Estimates"));
-    estimates_->setHorizontalHeaderLabels({QStringLiteral("値"), QStringLiteral("標準誤差"),
-                                           QStringLiteral("単位"), QStringLiteral("開始値")});
+    estimates_->setHorizontalHeaderLabels({tr("値"), tr("標準誤差"), tr("単位"), tr("開始値")});
     estimates_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     estimates_->setMinimumHeight(kTableHeight);
     correlation_ = new QTableWidget(0, 0);
@@ -195,22 +193,22 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
     warnings_->setMaximumHeight(70);
 
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("残差 ln(モデル/測定)"));
+    chart->setTitle(tr("残差 ln(モデル/測定)"));
     chart->legend()->hide();
     residuals_ = new QChartView(chart);
     residuals_->setObjectName(QStringLiteral("Residuals"));
     residuals_->setMinimumSize(360, 220);
 
-    applyButton_ = new QPushButton(QStringLiteral("適用"));
+    applyButton_ = new QPushButton(tr("適用"));
     applyButton_->setObjectName(QStringLiteral("ApplyButton"));
     applyButton_->setEnabled(false);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->addButton(applyButton_, QDialogButtonBox::ApplyRole);
 
     auto *tables = new QVBoxLayout;
-    tables->addWidget(new QLabel(QStringLiteral("推定値")));
+    tables->addWidget(new QLabel(tr("推定値")));
     tables->addWidget(estimates_);
-    tables->addWidget(new QLabel(QStringLiteral("相関")));
+    tables->addWidget(new QLabel(tr("相関")));
     tables->addWidget(correlation_);
     tables->addWidget(statistics_);
     auto *results = new QHBoxLayout;
@@ -226,7 +224,7 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
     layout->addWidget(modelLine);
     layout->addWidget(status_);
     layout->addLayout(results, 1);
-    layout->addWidget(new QLabel(QStringLiteral("警告")));
+    layout->addWidget(new QLabel(tr("警告")));
     layout->addWidget(warnings_);
     layout->addWidget(buttons);
     resize(900, 760);
@@ -239,7 +237,7 @@ FitDialog::FitDialog(FitSetup setup, Apply apply, QWidget *parent)
     connect(worker_, &FitWorker::progressed, this, [this](int iteration, int max, double chi2) {
         progress_->setMaximum(max);
         progress_->setValue(iteration);
-        ShowStatus(QStringLiteral("反復 %1, χ² = %2").arg(iteration).arg(chi2, 0, 'g', 6), false);
+        ShowStatus(tr("反復 %1, χ² = %2").arg(iteration).arg(chi2, 0, 'g', 6), false);
     });
     connect(worker_, &FitWorker::finished, this, &FitDialog::FitFinished);
 }
@@ -268,7 +266,7 @@ void FitDialog::ShowColumns() {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const bool held = i == 0 ? data.hasDensity : data.has[i - 1];
         if (!held) continue;
-        columns_[i] = new QCheckBox(QString::fromUtf8(kColumnTexts[i]), columnBox_);
+        columns_[i] = new QCheckBox(texts::Text(kColumnTexts[i]), columnBox_);
         columns_[i]->setObjectName(QStringLiteral("Column_") + QLatin1String(kColumnNames[i]));
         columns_[i]->setChecked(true);
         columnBox_->layout()->addWidget(columns_[i]);
@@ -311,11 +309,11 @@ void FitDialog::StartFit() {
         if (freeTransport_[i] && freeTransport_[i]->isChecked())
             request.free.push_back(*physics::FitParameterFromName(kFitTransportNames[i]));
     if (request.free.empty()) {
-        ShowStatus(QStringLiteral("自由パラメータを選んでください。"), true);
+        ShowStatus(tr("自由パラメータを選んでください。"), true);
         return;
     }
     if (!request.data.hasDensity && !physics::HasTransportColumns(request.data)) {
-        ShowStatus(QString::fromUtf8(texts::kFitNoColumn), true);
+        ShowStatus(texts::Text(texts::kFitNoColumn), true);
         return;
     }
     try {
@@ -324,7 +322,7 @@ void FitDialog::StartFit() {
         request.hallFactor = 0;
     }
     if (!(request.hallFactor > 0)) {
-        ShowStatus(QStringLiteral("ホール係数は 0 より大きい数にしてください。"), true);
+        ShowStatus(tr("ホール係数は 0 より大きい数にしてください。"), true);
         return;
     }
     applyButton_->setEnabled(false);
@@ -333,7 +331,7 @@ void FitDialog::StartFit() {
     cancelButton_->setEnabled(true);
     progress_->setValue(0);
     ClearResult();
-    ShowStatus(QStringLiteral("フィット中…"), false);
+    ShowStatus(tr("フィット中…"), false);
     worker_->Start(std::move(request));
 }
 
@@ -343,7 +341,7 @@ void FitDialog::CancelFit() {
     // within a point, and says so when it has.
     worker_->Cancel();
     cancelButton_->setEnabled(false);
-    ShowStatus(QStringLiteral("中止しています…"), false);
+    ShowStatus(tr("中止しています…"), false);
 }
 
 void FitDialog::reject() {
@@ -361,24 +359,24 @@ void FitDialog::FitFinished() {
     dataChoice_->setEnabled(setup_.measured.size() > 1);
     cancelButton_->setEnabled(false);
     if (const auto &error = worker_->error()) {
-        ShowStatus(QStringLiteral("フィットできません: ") + QString::fromStdString(*error), true);
+        ShowStatus(tr("フィットできません: ") + QString::fromStdString(*error), true);
     } else if (const auto &result = worker_->result()) {
         ShowResult(*result);
         switch (result->status) {
         case physics::FitStatus::Converged:
             progress_->setValue(progress_->maximum());
-            ShowStatus(QStringLiteral("収束しました（反復 %1 回）。").arg(result->iterations),
-                       false);
+            ShowStatus(tr("収束しました（反復 %1 回）。").arg(result->iterations), false);
             applyButton_->setEnabled(true);
             break;
         case physics::FitStatus::NotConverged:
-            ShowStatus(QStringLiteral("フィットが収束しませんでした。値は適用できません: ") +
-                           QString::fromStdString(result->message),
+            ShowStatus(tr("フィットが収束しませんでした。値は適用できません: ") +
+                           (result->messageText ? i18n::Translate(*result->messageText)
+                                                : QString::fromStdString(result->message)),
                        true);
             break;
         case physics::FitStatus::Cancelled:
-            ShowStatus(QStringLiteral("フィットを中止しました（反復 %1 回の時点の値。標準誤差と"
-                                      "残差は求めていません）。")
+            ShowStatus(tr("フィットを中止しました（反復 %1 回の時点の値。標準誤差と"
+                          "残差は求めていません）。")
                            .arg(result->iterations),
                        true);
             break;
@@ -413,9 +411,8 @@ void FitDialog::ShowResult(const physics::FitResult &result) {
         estimates_->setItem(i, 1, Cell(SigmaText(e.sigma)));
         estimates_->setItem(
             i, 2, Cell(QString::fromLatin1(physics::FitUnit(e.parameter.quantity).data())));
-        estimates_->setItem(
-            i, 3,
-            Cell(EstimateText(e.start) + (e.guessed ? QStringLiteral("（推定）") : QString())));
+        estimates_->setItem(i, 3,
+                            Cell(EstimateText(e.start) + (e.guessed ? tr("（推定）") : QString())));
         for (int j = 0; j < count; ++j) {
             const long double r =
                 result.correlation[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
@@ -426,16 +423,20 @@ void FitDialog::ShowResult(const physics::FitResult &result) {
     correlation_->setVerticalHeaderLabels(names);
     correlation_->setHorizontalHeaderLabels(names);
     statistics_->setText(
-        QStringLiteral("χ² = %1　自由度 = %2　χ²/自由度 = %3%4")
+        tr("χ² = %1　自由度 = %2　χ²/自由度 = %3%4")
             .arg(static_cast<double>(result.chi2), 0, 'g', 5)
             .arg(result.dof)
             .arg(static_cast<double>(result.reducedChi2), 0, 'g', 5)
-            .arg(result.errorsScaled ? QStringLiteral("（誤差は χ²/自由度 で換算）") : QString()));
+            .arg(result.errorsScaled ? tr("（誤差は χ²/自由度 で換算）") : QString()));
+    // The engine's warnings in the language installed; the written ones
+    // when it gave no catalogue texts.
     QStringList warnings;
-    for (const std::string &warning : result.warnings)
-        warnings << QString::fromStdString(warning);
-    warnings_->setPlainText(warnings.isEmpty() ? QStringLiteral("（なし）")
-                                               : warnings.join(QLatin1Char('\n')));
+    for (const MessageText &warning : result.warningTexts)
+        warnings << i18n::Translate(warning);
+    if (result.warningTexts.empty())
+        for (const std::string &warning : result.warnings)
+            warnings << QString::fromStdString(warning);
+    warnings_->setPlainText(warnings.isEmpty() ? tr("（なし）") : warnings.join(QLatin1Char('\n')));
     ShowResiduals(result);
 }
 
@@ -468,7 +469,7 @@ void FitDialog::ShowResiduals(const physics::FitResult &result) {
     bottom->setRange(xMin, xMax > xMin ? xMax : xMin + 1);
     bottom->applyNiceNumbers();
     auto *left = new QValueAxis;
-    left->setTitleText(QStringLiteral("ln(モデル/測定)"));
+    left->setTitleText(tr("ln(モデル/測定)"));
     const double limit = yLimit > 0 ? yLimit * 1.1 : 0.01;
     left->setRange(-limit, limit);
     left->applyNiceNumbers();

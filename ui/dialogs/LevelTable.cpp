@@ -9,6 +9,7 @@
 #include <set>
 
 #include "BuiltinDopants.h"
+#include "Catalogue.h"
 #include "DopantFile.h"
 #include "ErrorBox.h"
 #include "FloatErrors.h"
@@ -37,13 +38,13 @@ constexpr long double kLargestDouble = std::numeric_limits<double>::max();
 QString ColumnName(int column) {
     switch (column) {
     case LevelTable::kDepth:
-        return QStringLiteral("深さ");
+        return LevelTable::tr("深さ");
     case LevelTable::kDensity:
-        return QStringLiteral("密度");
+        return LevelTable::tr("密度");
     case LevelTable::kDopant:
-        return QStringLiteral("ドーパント");
+        return LevelTable::tr("ドーパント");
     default:
-        return QStringLiteral("縮退度");
+        return LevelTable::tr("縮退度");
     }
 }
 
@@ -84,17 +85,15 @@ constexpr long double kShownTemperatureK = 300;
 LevelTable::LevelTable(ChooseFile chooseFile, QWidget *parent)
     : QTableWidget(0, kColumns, parent), chooseFile_(std::move(chooseFile)) {
     setObjectName(QStringLiteral("LevelTable"));
-    setHorizontalHeaderLabels({QStringLiteral("種類"), QStringLiteral("ドーパント"),
-                               QStringLiteral("深さ [meV]"), QStringLiteral("密度 [cm^-3]"),
-                               QStringLiteral("縮退度 g"), QStringLiteral("実効深さ [meV]")});
+    setHorizontalHeaderLabels({tr("種類"), tr("ドーパント"), tr("深さ [meV]"), tr("密度 [cm^-3]"),
+                               tr("縮退度 g"), tr("実効深さ [meV]")});
     horizontalHeaderItem(kDegeneracy)
-        ->setToolTip(QStringLiteral("空欄のときは材料の既定値（ドナー 2、アクセプタ 4）"));
-    horizontalHeaderItem(kDopant)->setToolTip(QStringLiteral(
+        ->setToolTip(tr("空欄のときは材料の既定値（ドナー 2、アクセプタ 4）"));
+    horizontalHeaderItem(kDopant)->setToolTip(tr(
         "材料のドーパント種、またはドーパントファイル（JSON）。種では深さと縮退度は種の値です。"));
     horizontalHeaderItem(kEffectiveDepth)
-        ->setToolTip(
-            QStringLiteral("300 K でその密度に効く深さ "
-                           "E(N)（高濃度で浅くなる）。セルのヒントに局在の割合 b(N) と g(300 K)"));
+        ->setToolTip(tr("300 K でその密度に効く深さ "
+                        "E(N)（高濃度で浅くなる）。セルのヒントに局在の割合 b(N) と g(300 K)"));
     // The depth in force follows the density and the depth typed.
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *changed) {
         if (changed->column() == kDensity || changed->column() == kDepth)
@@ -122,8 +121,8 @@ void LevelTable::AppendRow(const physics::Level *level) {
     const int row = rowCount();
     insertRow(row);
     auto *kind = new QComboBox;
-    kind->addItem(QStringLiteral("ドナー"), static_cast<int>(physics::LevelKind::Donor));
-    kind->addItem(QStringLiteral("アクセプタ"), static_cast<int>(physics::LevelKind::Acceptor));
+    kind->addItem(tr("ドナー"), static_cast<int>(physics::LevelKind::Donor));
+    kind->addItem(tr("アクセプタ"), static_cast<int>(physics::LevelKind::Acceptor));
     kind->setCurrentIndex(level && level->kind == physics::LevelKind::Acceptor ? 1 : 0);
     setCellWidget(row, kKind, kind);
     auto *dopant = new QComboBox;
@@ -139,7 +138,7 @@ void LevelTable::AppendRow(const physics::Level *level) {
     if (level && !level->species.empty()) {
         physics::Level kept = *level;
         kept.densityCm3 = 0;
-        chosen = Keep(kept, QStringLiteral("ファイル"));
+        chosen = Keep(kept, tr("ファイル"));
     }
     FillDopantList(row, chosen);
     ShowDopantCells(row);
@@ -164,7 +163,7 @@ std::size_t LevelTable::Keep(const physics::Level &dopant, const QString &origin
     for (std::size_t i = 0; i < dopants_.size(); ++i)
         if (SameDopant(dopants_[i].level, dopant)) {
             // A file that holds a species of a material is that species.
-            if (origin != QStringLiteral("ファイル")) dopants_[i].origin = origin;
+            if (origin != tr("ファイル")) dopants_[i].origin = origin;
             return i;
         }
     dopants_.push_back({dopant, origin});
@@ -175,7 +174,7 @@ void LevelTable::FillDopantList(int row, std::optional<std::size_t> chosen) {
     QComboBox *list = DopantList(row);
     const QSignalBlocker quiet(list);
     list->clear();
-    list->addItem(QStringLiteral("深さで指定"), kByDepth);
+    list->addItem(tr("深さで指定"), kByDepth);
     const auto kind = physics::LevelKind(KindList(row)->currentData().toInt());
     bool offered = false;
     for (const physics::BuiltinDopant &species : physics::BuiltinDopants()) {
@@ -188,11 +187,11 @@ void LevelTable::FillDopantList(int row, std::optional<std::size_t> chosen) {
     }
     // The row's own dopant, from a file or of another material.
     if (chosen && !offered)
-        list->addItem(QStringLiteral("%1（%2）")
+        list->addItem(tr("%1（%2）")
                           .arg(QString::fromStdString(dopants_.at(*chosen).level.species),
                                dopants_.at(*chosen).origin),
                       static_cast<int>(*chosen));
-    list->addItem(QStringLiteral("ファイルから…"), kFromFile);
+    list->addItem(tr("ファイルから…"), kFromFile);
     const int at = chosen ? list->findData(static_cast<int>(*chosen)) : 0;
     list->setCurrentIndex(std::max(at, 0));
     list->setProperty("chosen", list->currentData());
@@ -223,7 +222,7 @@ void LevelTable::DopantChosen(int row) {
             ShowErrorBox(this, *error);
             return back();
         }
-        const std::size_t index = Keep(read, QStringLiteral("ファイル"));
+        const std::size_t index = Keep(read, tr("ファイル"));
         // The file says what kind of level it is.
         {
             const QSignalBlocker quiet(KindList(row));
@@ -277,7 +276,7 @@ void LevelTable::ShowEffectiveDepth(int row) {
     const long double kT = material_.boltzmannJPerK * kShownTemperatureK;
     shown->setText(QString::number(static_cast<double>(physics::EffectiveDepthMeV(level)), 'g', 4));
     shown->setToolTip(
-        QStringLiteral("E(N) = %1 meV、局在の割合 b(N) = %2、g(300 K) = %3")
+        tr("E(N) = %1 meV、局在の割合 b(N) = %2、g(300 K) = %3")
             .arg(static_cast<double>(physics::EffectiveDepthMeV(level)), 0, 'g', 4)
             .arg(static_cast<double>(physics::LocalisedFraction(level)), 0, 'g', 3)
             .arg(static_cast<double>(physics::DegeneracyAt(level, material_, kT)), 0, 'g', 3));
@@ -306,7 +305,7 @@ QString LevelTable::CellName(int row, int column) const {
     int number = kFirstTableLevel;
     for (int r = 0; r < row; ++r)
         if ((KindList(r)->currentIndex() == 0) == donor) ++number;
-    return (donor ? QStringLiteral("ドナー準位 %1 の%2") : QStringLiteral("アクセプタ準位 %1 の%2"))
+    return (donor ? tr("ドナー準位 %1 の%2") : tr("アクセプタ準位 %1 の%2"))
         .arg(number)
         .arg(ColumnName(column));
 }
@@ -326,11 +325,11 @@ std::vector<physics::Level> LevelTable::Levels(const physics::Material &material
         const auto number = [&](int column) {
             const std::string typed = text(column);
             if (QString::fromStdString(typed).trimmed().isEmpty())
-                refuse(column, QStringLiteral("数値を入力してください"));
+                refuse(column, tr("数値を入力してください"));
             try {
                 return StrToFloat(typed);
             } catch (const Error &error) {
-                refuse(column, QString::fromStdString(error.what()));
+                refuse(column, i18n::ErrorText(error));
             }
             return 0.0L;
         };
@@ -341,12 +340,11 @@ std::vector<physics::Level> LevelTable::Levels(const physics::Material &material
         // The widest gap of the material is its gap at 0 K: a depth beyond it
         // lies outside the gap at every temperature.
         if (!(level.depthMeV >= 0 && level.depthMeV <= widestGapMeV))
-            refuse(kDepth, QStringLiteral(
-                               "0 から %1 meV（0 K のバンドギャップ）までの数値を入力してください")
+            refuse(kDepth, tr("0 から %1 meV（0 K のバンドギャップ）までの数値を入力してください")
                                .arg(QString::fromStdString(FormatShortExtended(widestGapMeV))));
         level.densityCm3 = number(kDensity);
         if (!(level.densityCm3 >= 0 && level.densityCm3 <= kLargestDouble))
-            refuse(kDensity, QStringLiteral("0 以上の数値を入力してください"));
+            refuse(kDensity, tr("0 以上の数値を入力してください"));
         // A dopant's degeneracy is its own; for a level by depth an empty or
         // blank cell is the material's default.
         if (ChosenDopant(row)) {
@@ -358,7 +356,7 @@ std::vector<physics::Level> LevelTable::Levels(const physics::Material &material
         } else {
             level.degeneracy = number(kDegeneracy);
             if (!(*level.degeneracy > 0 && *level.degeneracy <= kLargestDouble))
-                refuse(kDegeneracy, QStringLiteral("0 より大きい数値を入力してください"));
+                refuse(kDegeneracy, tr("0 より大きい数値を入力してください"));
         }
         levels.push_back(level);
     }

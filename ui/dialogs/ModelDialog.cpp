@@ -1,6 +1,7 @@
 #include "ModelDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,12 +24,11 @@ bool SameMaterial(const physics::Material &a, const physics::Material &b) {
            physics::WriteMaterialJson(b, physics::JsonLayout::OneLine);
 }
 
-QComboBox *ChoiceList(const char *name,
-                      std::initializer_list<std::pair<const char *, int>> entries) {
+QComboBox *ChoiceList(const char *name, std::initializer_list<std::pair<QString, int>> entries) {
     auto *list = new QComboBox;
     list->setObjectName(QString::fromLatin1(name));
     for (const auto &[text, value] : entries)
-        list->addItem(QString::fromUtf8(text), value);
+        list->addItem(text, value);
     return list;
 }
 
@@ -39,24 +39,26 @@ void Choose(QComboBox &list, int value) {
 } // namespace
 
 FileDialog::Settings MaterialFileSettings() {
-    return {FileDialog::Kind::Open, QStringLiteral("JSON (*.json);;すべてのファイル (*)"),
+    return {FileDialog::Kind::Open,
+            QCoreApplication::translate("tessmar::ui::ModelDialog",
+                                        "JSON (*.json);;すべてのファイル (*)"),
             QString()};
 }
 
 ModelDialog::ModelDialog(const ModelSettings &settings, FileDialog &materialFiles, QWidget *owner)
     : QDialog(owner), settings_(settings), materialFiles_(materialFiles) {
     setObjectName(QStringLiteral("ModelDialog"));
-    setWindowTitle(QStringLiteral("計算モデル"));
+    setWindowTitle(tr("計算モデル"));
 
-    solverList_ = ChoiceList("SolverList",
-                             {{"古典的な探索（classic）", static_cast<int>(SolverKind::Classic)},
-                              {"正確な解法（accurate）", static_cast<int>(SolverKind::Accurate)}});
-    solverList_->setToolTip(QStringLiteral(
-        "classic: 従来の二分法の探索\naccurate: 電荷の釣り合いの根を拡張精度で求めます"));
+    solverList_ = ChoiceList(
+        "SolverList", {{tr("古典的な探索（classic）"), static_cast<int>(SolverKind::Classic)},
+                       {tr("正確な解法（accurate）"), static_cast<int>(SolverKind::Accurate)}});
+    solverList_->setToolTip(
+        tr("classic: 従来の二分法の探索\naccurate: 電荷の釣り合いの根を拡張精度で求めます"));
     statisticsList_ = ChoiceList(
         "StatisticsList",
-        {{"ボルツマン統計（boltzmann）", static_cast<int>(physics::Statistics::Boltzmann)},
-         {"フェルミ–ディラック統計（fermi-dirac）",
+        {{tr("ボルツマン統計（boltzmann）"), static_cast<int>(physics::Statistics::Boltzmann)},
+         {tr("フェルミ–ディラック統計（fermi-dirac）"),
           static_cast<int>(physics::Statistics::FermiDirac)}});
     Choose(*solverList_, static_cast<int>(settings.solver));
     Choose(*statisticsList_, static_cast<int>(settings.statistics));
@@ -66,7 +68,7 @@ ModelDialog::ModelDialog(const ModelSettings &settings, FileDialog &materialFile
     for (const physics::Material &material : physics::BuiltinMaterials())
         MaterialEntry(material);
     materialList_->setCurrentIndex(MaterialEntry(settings.material));
-    materialFileButton_ = new QPushButton(QStringLiteral("ファイルから…"));
+    materialFileButton_ = new QPushButton(tr("ファイルから…"));
     materialFileButton_->setObjectName(QStringLiteral("MaterialFileButton"));
     materialFileButton_->setAutoDefault(false);
     connect(materialFileButton_, &QPushButton::clicked, this, &ModelDialog::ChooseMaterialFile);
@@ -75,9 +77,9 @@ ModelDialog::ModelDialog(const ModelSettings &settings, FileDialog &materialFile
     materialRow->addWidget(materialFileButton_);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("解法"), solverList_);
-    form->addRow(QStringLiteral("統計"), statisticsList_);
-    form->addRow(QStringLiteral("材料"), materialRow);
+    form->addRow(tr("解法"), solverList_);
+    form->addRow(tr("統計"), statisticsList_);
+    form->addRow(tr("材料"), materialRow);
 
     // A dopant file is chosen with the dialog of material files: JSON too.
     levels_ = new LevelTable([this] { return materialFiles_.Execute(); });
@@ -87,9 +89,9 @@ ModelDialog::ModelDialog(const ModelSettings &settings, FileDialog &materialFile
     connect(materialList_, &QComboBox::currentIndexChanged, levels_, [this](int entry) {
         if (entry >= 0) levels_->SetMaterial(materials_.at(static_cast<std::size_t>(entry)));
     });
-    auto *addRow = new QPushButton(QStringLiteral("行を追加"));
+    auto *addRow = new QPushButton(tr("行を追加"));
     addRow->setObjectName(QStringLiteral("AddLevelButton"));
-    auto *removeRows = new QPushButton(QStringLiteral("行を削除"));
+    auto *removeRows = new QPushButton(tr("行を削除"));
     removeRows->setObjectName(QStringLiteral("RemoveLevelButton"));
     for (QPushButton *button : {addRow, removeRows})
         button->setAutoDefault(false);
@@ -100,20 +102,20 @@ ModelDialog::ModelDialog(const ModelSettings &settings, FileDialog &materialFile
     rowButtons->addWidget(removeRows);
     rowButtons->addStretch(1);
 
-    auto *levelsNote = new QLabel(QStringLiteral(
-        "Ed1・Ed2・Ea1・Ea2 の欄が各種類の準位 1 と 2 です。ここの準位は 3 から数えます。"));
+    auto *levelsNote = new QLabel(
+        tr("Ed1・Ed2・Ea1・Ea2 の欄が各種類の準位 1 と 2 です。ここの準位は 3 から数えます。"));
     levelsNote->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &ModelDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ModelDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel(QStringLiteral("追加の準位")));
+    layout->addWidget(new QLabel(tr("追加の準位")));
     layout->addWidget(levels_, 1);
     layout->addLayout(rowButtons);
     layout->addWidget(levelsNote);
@@ -126,7 +128,7 @@ int ModelDialog::MaterialEntry(const physics::Material &material) {
         if (SameMaterial(materials_[i], material)) return static_cast<int>(i);
     const bool builtin = materials_.size() < physics::BuiltinMaterials().size();
     QString text = QString::fromStdString(material.name);
-    if (!builtin) text += QStringLiteral("（ファイル）");
+    if (!builtin) text += tr("（ファイル）");
     materials_.push_back(material);
     materialList_->addItem(text);
     const int entry = materialList_->count() - 1;

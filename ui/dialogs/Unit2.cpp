@@ -26,14 +26,14 @@ const QRect kStopButtonGeometry(206, 18, 75, 25);
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("パラメータ"));
+    setWindowTitle(tr("パラメータ"));
     setFont(WindowFont());
     // Outer 306 x 124 with a 4-pixel frame and a 19-pixel caption.
     move(413, 301);
     resize(298, 97);
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    Label1 = new QLabel(QStringLiteral("計算中"), this);
+    Label1 = new QLabel(tr("計算中"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(128, 24);
     Label1->adjustSize();
@@ -45,10 +45,10 @@ TForm2::TForm2(QWidget *parent)
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    StopButton = new QPushButton(QStringLiteral("中止"), this);
+    StopButton = new QPushButton(tr("中止"), this);
     StopButton->setObjectName(QStringLiteral("StopButton"));
     StopButton->setGeometry(kStopButtonGeometry);
-    StopButton->setToolTip(QStringLiteral("計算を中止します（Esc）。それまでの点は残ります。"));
+    StopButton->setToolTip(tr("計算を中止します（Esc）。それまでの点は残ります。"));
     connect(StopButton, &QPushButton::clicked, this, &TForm2::stopRequested);
     setTabOrder(ProgressBar1, StopButton);
 }

@@ -27,7 +27,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(tr("バージョン情報"));
     setFont(WindowFont());
     setFixedSize(298, 213);
     setModal(false);
@@ -47,16 +47,16 @@ TAboutBox::TAboutBox(QWidget *parent)
     ProgramIcon->setScaledContents(true);
 
     ProductName = AddLabel(Panel1, "ProductName", QStringLiteral("Tessmar"), 88, 16);
-    Version = AddLabel(Panel1, "Version", QStringLiteral("Version １．０１"), 88, 40);
-    Copyright = AddLabel(Panel1, "Copyright", QStringLiteral("© Tessmar 開発グループ"), 88, 72);
-    Copyright->setToolTip(QStringLiteral("半導体のキャリア密度を温度から計算します"));
-    Comments = AddLabel(Panel1, "Comments", QStringLiteral("Comments"), 8, 88);
+    Version = AddLabel(Panel1, "Version", tr("Version １．０１"), 88, 40);
+    Copyright = AddLabel(Panel1, "Copyright", tr("© Tessmar 開発グループ"), 88, 72);
+    Copyright->setToolTip(tr("半導体のキャリア密度を温度から計算します"));
+    Comments = AddLabel(Panel1, "Comments", tr("Comments"), 8, 88);
     Comments->setWordWrap(true);
-    Label1 = AddLabel(Panel1, "Label1",
-                      QStringLiteral("　Vector関数を用いることによって、設定をより細かく"), 8, 104);
-    Label2 = AddLabel(Panel1, "Label2", QStringLiteral("できるようになりました。"), 8, 120);
-    Label3 = AddLabel(Panel1, "Label3",
-                      QStringLiteral("保存データが変わった為、互換性はありません。"), 16, 136);
+    Label1 = AddLabel(Panel1, "Label1", tr("　Vector関数を用いることによって、設定をより細かく"), 8,
+                      104);
+    Label2 = AddLabel(Panel1, "Label2", tr("できるようになりました。"), 8, 120);
+    Label3 =
+        AddLabel(Panel1, "Label3", tr("保存データが変わった為、互換性はありません。"), 16, 136);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -14,6 +14,21 @@ constexpr int kGap = 8;
 
 } // namespace
 
+QString ModelLine::Name(const ModelSettings &model) {
+    // The line names the model with the words of the model dialog: solver,
+    // statistics, the material's own name, and how many levels in all.
+    const QString solver = model.solver == SolverKind::Accurate ? tr("accurate") : tr("classic");
+    if (IsClassic(model)) return solver;
+    QString name = solver + QStringLiteral(" · ") +
+                   (model.statistics == physics::Statistics::FermiDirac ? tr("fermi-dirac")
+                                                                        : tr("boltzmann")) +
+                   QStringLiteral(" · ") + QString::fromStdString(model.material.name);
+    if (!model.extraLevels.empty())
+        name += QStringLiteral(" · ") +
+                tr("%1 levels").arg(static_cast<qulonglong>(4 + model.extraLevels.size()));
+    return name;
+}
+
 ModelLine::ModelLine(QTabWidget &pages) : QLabel(&pages), pages_(pages) {
     setObjectName(QStringLiteral("ModelLine1"));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -45,18 +60,14 @@ void ModelLine::Place() {
 
 void ModelLine::Show(const ModelSettings &settings, const ModelSettings *shown) noexcept {
     try {
-        const auto name = [](const ModelSettings &model) {
-            const std::string summary = ModelSummary(model);
-            return QString::fromStdString(summary.empty() ? std::string("classic") : summary);
-        };
-        summary_ =
-            shown ? QStringLiteral("表示中: %1　次の実行: %2").arg(name(*shown), name(settings))
-                  : QString::fromStdString(ModelSummary(settings));
+        summary_ = shown ? tr("表示中: %1　次の実行: %2").arg(Name(*shown), Name(settings))
+                   : IsClassic(settings) ? QString()
+                                         : Name(settings);
     } catch (...) {
         // No memory left for the line: better none than a stale one.
         summary_.clear();
     }
-    setToolTip(summary_.isEmpty() ? QString() : QStringLiteral("計算モデル: ") + summary_);
+    setToolTip(summary_.isEmpty() ? QString() : tr("計算モデル: ") + summary_);
     Place();
     setVisible(!summary_.isEmpty());
     if (!summary_.isEmpty()) raise();

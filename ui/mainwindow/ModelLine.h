@@ -33,6 +33,9 @@ class ModelLine : public QLabel {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // "accurate · fermi-dirac · si · 5 levels", "classic" for the classic
+    // model, in the language of the catalogue installed.
+    static QString Name(const ModelSettings &model);
     // Right of the tabs, as high as the tab row, to the page control's edge.
     void Place();
 

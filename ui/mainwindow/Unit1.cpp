@@ -37,7 +37,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent), OpenDialog1(FileDialog::Kind::Open, this),
       SaveDialog1(FileDialog::Kind::Save, this) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("温度変化によるキャリア変化のシュミレーション"));
+    setWindowTitle(tr("温度変化によるキャリア変化のシュミレーション"));
     setWindowIcon(QIcon(QStringLiteral(":/tessmar/tessmar.png")));
     setFont(WindowFont());
 

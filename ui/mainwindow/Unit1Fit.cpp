@@ -21,26 +21,18 @@
 
 namespace tessmar::ui {
 
-namespace {
-
-const char *const kNoMeasuredData =
-    "測定データがありません。先に「ファイル」→「測定データを読み込む…」"
-    "で読み込んでください";
-
-} // namespace
-
 void TForm1::BuildFitTools() {
-    MeasuredData1 = new QAction(QStringLiteral("測定データを読み込む…"), this);
+    MeasuredData1 = new QAction(tr("測定データを読み込む…"), this);
     MeasuredData1->setObjectName(QStringLiteral("MeasuredData1"));
     File1->insertAction(ClearOverlays1, MeasuredData1);
-    FitData1 = N1->addAction(QStringLiteral("測定データにフィット…"));
+    FitData1 = N1->addAction(tr("測定データにフィット…"));
     FitData1->setObjectName(QStringLiteral("FitData1"));
     connect(MeasuredData1, &QAction::triggered, this, &TForm1::MeasuredData1Click);
     connect(FitData1, &QAction::triggered, this, &TForm1::FitData1Click);
     measuredFiles_ = std::make_unique<FileDialog>(
         FileDialog::Settings{FileDialog::Kind::Open,
-                             QStringLiteral("測定データ (*.csv *.txt *.dat);;すべて (*)"),
-                             QString(), false, false},
+                             tr("測定データ (*.csv *.txt *.dat);;すべて (*)"), QString(), false,
+                             false},
         this);
 }
 
@@ -67,7 +59,9 @@ void TForm1::FitData1Click() {
     if (sweeping()) return;
     const std::vector<MeasuredData> &measured = overlays_->measured();
     if (measured.empty()) {
-        ShowErrorBox(this, kNoMeasuredData);
+        ShowErrorBox(this, tr("測定データがありません。先に「ファイル」→「測定データを読み込む…」"
+                              "で読み込んでください")
+                               .toStdString());
         return;
     }
     std::optional<FitSetup> setup;

@@ -17,7 +17,7 @@ void TForm1::BuildKeyboard() {
     Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     File1->addSeparator();
-    Quit1 = File1->addAction(QStringLiteral("終了"));
+    Quit1 = File1->addAction(tr("終了"));
     Quit1->setObjectName(QStringLiteral("Quit1"));
     Quit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Quit1, &QAction::triggered, this, &TForm1::Quit1Click);

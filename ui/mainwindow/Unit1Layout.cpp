@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "AppSetup.h"
 #include "ChartContent.h"
 #include "ChartPanel.h"
+#include "LanguageMenu.h"
 #include "Unit1.h"
 
 namespace tessmar::ui {
@@ -85,8 +87,8 @@ void TForm1::BuildLeftColumn(QWidget *client) {
         unit->adjustSize();
         UnitLabels[row.unitLabel - 11] = unit;
     }
-    Button1 = AddButton(client, QStringLiteral("Button1"), QStringLiteral("実行"), 8, 392);
-    Button3 = AddButton(client, QStringLiteral("Button3"), QStringLiteral("クリア"), 96, 392);
+    Button1 = AddButton(client, QStringLiteral("Button1"), tr("実行"), 8, 392);
+    Button3 = AddButton(client, QStringLiteral("Button3"), tr("クリア"), 96, 392);
 }
 
 void TForm1::BuildPageControl(QWidget *client) {
@@ -97,15 +99,15 @@ void TForm1::BuildPageControl(QWidget *client) {
     const struct {
         QWidget **page;
         const char *name;
-        const char *caption;
-    } pages[] = {{&TabSheet1, "TabSheet1", "EF"},
-                 {&TabSheet2, "TabSheet2", "nT"},
-                 {&TabSheet3, "TabSheet3", "pT"},
-                 {&TabSheet4, "TabSheet4", "option"}};
+        QString caption;
+    } pages[] = {{&TabSheet1, "TabSheet1", tr("EF")},
+                 {&TabSheet2, "TabSheet2", tr("nT")},
+                 {&TabSheet3, "TabSheet3", tr("pT")},
+                 {&TabSheet4, "TabSheet4", tr("option")}};
     for (const auto &p : pages) {
         *p.page = new QWidget;
         (*p.page)->setObjectName(QString::fromLatin1(p.name));
-        PageControl1->addTab(*p.page, QString::fromLatin1(p.caption));
+        PageControl1->addTab(*p.page, p.caption);
     }
 
     const struct {
@@ -114,9 +116,9 @@ void TForm1::BuildPageControl(QWidget *client) {
         const char *name;
         ChartSettings settings;
     } charts[] = {
-        {&Chart1, TabSheet1, "Chart1", {QStringLiteral("EF-T"), QStringLiteral("EF[eV]"), false}},
-        {&Chart2, TabSheet2, "Chart2", {QStringLiteral("nT-T"), QStringLiteral("nT[cm^-3]"), true}},
-        {&Chart3, TabSheet3, "Chart3", {QStringLiteral("pT-T"), QStringLiteral("pT[cm^-3]"), true}},
+        {&Chart1, TabSheet1, "Chart1", {tr("EF-T"), tr("EF[eV]"), false}},
+        {&Chart2, TabSheet2, "Chart2", {tr("nT-T"), tr("nT[cm^-3]"), true}},
+        {&Chart3, TabSheet3, "Chart3", {tr("pT-T"), tr("pT[cm^-3]"), true}},
     };
     for (std::size_t i = 0; i < std::size(charts); ++i) {
         const auto &c = charts[i];
@@ -134,25 +136,24 @@ void TForm1::BuildPageControl(QWidget *client) {
 }
 
 void TForm1::BuildOptionPage(QWidget *page) {
-    GroupBox1 = new QGroupBox(QStringLiteral("温度設定"), page);
+    GroupBox1 = new QGroupBox(tr("温度設定"), page);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 16, 473, 97);
     // The labels belong to the group box, which sits at 8, 16 on the page.
     const struct {
         const char *name;
-        const char *caption;
+        QString caption;
         int pageX, pageY;
     } groupLabels[] = {
-        {"Label9", "開始温度To", 16, 48},
-        {"Label10", "終了温度Te", 176, 48},
-        {"Label19", "温度上昇間隔", 336, 48},
-        {"Label20", "K", 144, 72},
-        {"Label23", "K", 304, 72},
-        {"Label24", "K", 464, 72},
+        {"Label9", tr("開始温度To"), 16, 48},
+        {"Label10", tr("終了温度Te"), 176, 48},
+        {"Label19", tr("温度上昇間隔"), 336, 48},
+        {"Label20", tr("K"), 144, 72},
+        {"Label23", tr("K"), 304, 72},
+        {"Label24", tr("K"), 464, 72},
     };
     for (const auto &l : groupLabels)
-        AddLabel(GroupBox1, QString::fromLatin1(l.name), QString::fromUtf8(l.caption), l.pageX - 8,
-                 l.pageY - 16);
+        AddLabel(GroupBox1, QString::fromLatin1(l.name), l.caption, l.pageX - 8, l.pageY - 16);
 
     // The edits and the step list lie over the group box but belong to the page.
     Edit9 = AddEdit(page, QStringLiteral("Edit9"), QStringLiteral("10"), QRect(16, 64, 121, 20));
@@ -165,11 +166,10 @@ void TForm1::BuildOptionPage(QWidget *page) {
                          QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10")});
     ComboBox1->setGeometry(336, 64, 121, 20);
 
-    AddLabel(page, QStringLiteral("Label21"), QStringLiteral("値の読み出し"), 24, 128);
-    AddLabel(page, QStringLiteral("Label22"), QStringLiteral("（入力値＋１０Stepまで表示します）"),
-             96, 128);
+    AddLabel(page, QStringLiteral("Label21"), tr("値の読み出し"), 24, 128);
+    AddLabel(page, QStringLiteral("Label22"), tr("（入力値＋１０Stepまで表示します）"), 96, 128);
     Edit11 = AddEdit(page, QStringLiteral("Edit11"), QStringLiteral("10"), QRect(24, 144, 121, 20));
-    Button2 = AddButton(page, QStringLiteral("Button2"), QStringLiteral("読み出し"), 40, 176);
+    Button2 = AddButton(page, QStringLiteral("Button2"), tr("読み出し"), 40, 176);
 
     Memo2 = new QPlainTextEdit(page);
     Memo2->setObjectName(QStringLiteral("Memo2"));
@@ -184,19 +184,20 @@ void TForm1::BuildMenu() {
     // No access-key marks; the shortcut keys are set with the keyboard's
     // other bindings (Unit1Keys.cpp).
     auto *bar = menuBar();
-    File1 = bar->addMenu(QStringLiteral("ファイル"));
+    File1 = bar->addMenu(tr("ファイル"));
     File1->setObjectName(QStringLiteral("File1"));
-    Open1 = File1->addAction(QStringLiteral("開く"));
-    Save1 = File1->addAction(QStringLiteral("保存"));
-    N1 = bar->addMenu(QStringLiteral("パラメータ"));
+    Open1 = File1->addAction(tr("開く"));
+    Save1 = File1->addAction(tr("保存"));
+    N1 = bar->addMenu(tr("パラメータ"));
     N1->setObjectName(QStringLiteral("N1"));
-    N2 = N1->addAction(QStringLiteral("デフォルト１"));
-    N3 = N1->addAction(QStringLiteral("デフォルト２"));
-    N4 = N1->addAction(QStringLiteral("デフォルト３"));
-    N5 = N1->addAction(QStringLiteral("デフォルト４"));
-    Help1 = bar->addMenu(QStringLiteral("ヘルプ"));
+    N2 = N1->addAction(tr("デフォルト１"));
+    N3 = N1->addAction(tr("デフォルト２"));
+    N4 = N1->addAction(tr("デフォルト３"));
+    N5 = N1->addAction(tr("デフォルト４"));
+    Help1 = bar->addMenu(tr("ヘルプ"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    About1 = Help1->addAction(QStringLiteral("バージョン情報"));
+    About1 = Help1->addAction(tr("バージョン情報"));
+    new LanguageMenu(*Help1, InstalledLanguage(), *this);
     const std::pair<QAction *, const char *> names[] = {
         {Open1, "Open1"}, {Save1, "Save1"}, {N2, "N2"},         {N3, "N3"},
         {N4, "N4"},       {N5, "N5"},       {About1, "About1"},

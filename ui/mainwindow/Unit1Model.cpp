@@ -15,7 +15,7 @@ namespace tessmar::ui {
 
 void TForm1::BuildModelTools() {
     N1->addSeparator();
-    Model1 = N1->addAction(QStringLiteral("計算モデル…"));
+    Model1 = N1->addAction(tr("計算モデル…"));
     Model1->setObjectName(QStringLiteral("Model1"));
     connect(Model1, &QAction::triggered, this, &TForm1::Model1Click);
     materialFiles_ = std::make_unique<FileDialog>(MaterialFileSettings(), this);

@@ -52,13 +52,13 @@ QString PresetHint(int number) {
 
 void TForm1::BuildTools() {
     File1->addSeparator();
-    SaveImage1 = File1->addAction(QStringLiteral("グラフを画像として保存…"));
-    ExportCsv1 = File1->addAction(QStringLiteral("CSVとして書き出し…"));
+    SaveImage1 = File1->addAction(tr("グラフを画像として保存…"));
+    ExportCsv1 = File1->addAction(tr("CSVとして書き出し…"));
     File1->addSeparator();
-    AddOverlay1 = File1->addAction(QStringLiteral("比較用に重ねる…"));
-    ClearOverlays1 = File1->addAction(QStringLiteral("比較をすべて消す"));
+    AddOverlay1 = File1->addAction(tr("比較用に重ねる…"));
+    ClearOverlays1 = File1->addAction(tr("比較をすべて消す"));
     File1->addSeparator();
-    OwnWindow1 = File1->addAction(QStringLiteral("グラフを別ウィンドウで表示"));
+    OwnWindow1 = File1->addAction(tr("グラフを別ウィンドウで表示"));
     const std::pair<QAction *, const char *> names[] = {{SaveImage1, "SaveImage1"},
                                                         {ExportCsv1, "ExportCsv1"},
                                                         {AddOverlay1, "AddOverlay1"},

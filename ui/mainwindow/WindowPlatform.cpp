@@ -1,13 +1,16 @@
 #include "WindowPlatform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <stdexcept>
 
+#include "Catalogue.h"
 #include "ChartContent.h"
 #include "FileDialog.h"
+#include "Messages.h"
 #include "Unit2.h"
 
 namespace tessmar::ui {
@@ -16,6 +19,13 @@ namespace {
 
 QString FromUtf8(const std::string &text) {
     return QString::fromStdString(text);
+}
+
+// The handlers' boxes and notes carry the message table's texts: each is
+// shown in the language installed; a text of no entry (an error's own,
+// already made in that language) as it is.
+QString Shown(const std::string &text) {
+    return QCoreApplication::translate(msg::kContext, text.c_str());
 }
 
 // The button part of the flags: 0 OK, 4 Yes and No.
@@ -79,11 +89,20 @@ void WindowPlatform::AppendMemoLine(const std::string &line) {
 
 int WindowPlatform::MessageBox(const std::string &text, const std::string &caption,
                                unsigned flags) {
+    return ShowBox(Shown(text), Shown(caption), flags);
+}
+
+int WindowPlatform::MessageBoxText(const MessageText &text, const std::string &caption,
+                                   unsigned flags) {
+    return ShowBox(i18n::Translate(text), Shown(caption), flags);
+}
+
+int WindowPlatform::ShowBox(const QString &text, const QString &caption, unsigned flags) {
     // A modal box lets the window repaint: show the charts as they now stand.
     ShowCharts();
     QMessageBox box(c_.owner);
-    box.setWindowTitle(FromUtf8(caption));
-    box.setText(FromUtf8(text));
+    box.setWindowTitle(caption);
+    box.setText(text);
     box.setIcon(flags & kMbIconError ? QMessageBox::Critical : QMessageBox::NoIcon);
     box.setWindowModality(Qt::ApplicationModal);
     if ((flags & kButtonMask) == kMbYesNo) {
@@ -115,6 +134,10 @@ void WindowPlatform::HideProgress() {
 
 void WindowPlatform::ShowNote(const std::string &text) {
     if (c_.showNote) c_.showNote(text);
+}
+
+void WindowPlatform::ShowNoteText(const MessageText &text) {
+    if (c_.showNote) c_.showNote(i18n::Translate(text).toStdString());
 }
 
 std::optional<std::string> WindowPlatform::RunOpenDialog() {

@@ -24,8 +24,8 @@ class FileDialog;
 class TForm2;
 
 struct WindowControls {
-    QWidget *owner = nullptr;             // of the message boxes
-    std::array<QLineEdit *, 11> edits{};  // by EditBox number, 1 at index 0
+    QWidget *owner = nullptr;            // of the message boxes
+    std::array<QLineEdit *, 11> edits{}; // by EditBox number, 1 at index 0
     QComboBox *stepList = nullptr;
     QPlainTextEdit *readout = nullptr;
     std::array<ChartContent *, 3> charts{}; // EF, n, p
@@ -60,6 +60,9 @@ class WindowPlatform final : public Platform {
     void AppendMemoLine(const std::string &line) override;
 
     int MessageBox(const std::string &text, const std::string &caption, unsigned flags) override;
+    // The catalogue's texts in the language installed.
+    int MessageBoxText(const MessageText &text, const std::string &caption,
+                       unsigned flags) override;
 
     void SetProgressMax(int max) override;
     void SetProgressPosition(int position) override;
@@ -67,6 +70,7 @@ class WindowPlatform final : public Platform {
     void HideProgress() override;
 
     void ShowNote(const std::string &text) override;
+    void ShowNoteText(const MessageText &text) override;
 
     std::optional<std::string> RunOpenDialog() override;
     std::optional<std::string> RunSaveDialog() override;
@@ -75,6 +79,7 @@ class WindowPlatform final : public Platform {
     QLineEdit &Edit(int edit) const;
     ChartContent &Chart(Series series) const;
     void ShowCharts() const;
+    int ShowBox(const QString &text, const QString &caption, unsigned flags);
 
     WindowControls c_;
     TForm2 *progress_ = nullptr;

@@ -1,5 +1,6 @@
 #include "FitTableText.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace tessmar::ui {
@@ -8,6 +9,10 @@ namespace {
 QString Dash() {
     return QStringLiteral("—");
 }
+
+struct FitTableTexts {
+    Q_DECLARE_TR_FUNCTIONS(FitTableTexts)
+};
 } // namespace
 
 QString EstimateText(long double value) {
@@ -17,7 +22,7 @@ QString EstimateText(long double value) {
 
 QString SigmaText(long double sigma) {
     if (std::isinf(sigma) && sigma > 0)
-        return Dash() + QStringLiteral("（データから決まりません）");
+        return Dash() + FitTableTexts::tr("（データから決まりません）");
     if (!std::isfinite(sigma)) return Dash();
     return QStringLiteral("± ") + QString::number(static_cast<double>(sigma), 'g', kSigmaDigits);
 }

@@ -42,7 +42,7 @@ template <typename Value> QList<QPointF> Markers(const MeasuredData &measured, V
 }
 
 QString Named(const char *text, const MeasuredData &measured) {
-    return QString::fromUtf8(text).arg(measured.name);
+    return texts::Text(text).arg(measured.name);
 }
 
 } // namespace
