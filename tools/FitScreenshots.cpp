@@ -33,6 +33,8 @@ int main(int argc, char *argv[]) {
     const QStringList args = QCoreApplication::arguments();
 
     PrepareApplication(app);
+    // The pictures show the window as a user sees it by default.
+    InstallLanguage(app, tessmar::i18n::Language::Japanese);
     std::unique_ptr<FormSet> forms = CreateForms();
     TForm1 &f = *forms->main;
     f.show();

@@ -68,6 +68,8 @@ int main(int argc, char *argv[]) {
     const QDir &dir = *folder;
 
     PrepareApplication(app);
+    // The pictures show the window as a user sees it by default.
+    InstallLanguage(app, tessmar::i18n::Language::Japanese);
     std::unique_ptr<FormSet> forms = CreateForms();
     bool ok = true;
     TForm1 &f = *forms->main;
