@@ -38,6 +38,6 @@ install_packages() {
 }
 
 configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTESSMAR_WERROR=ON "$@" >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTESSMAR_WERROR=ON -DTESSMAR_REQUIRE_ALL=ON "$@" >/dev/null
     cmake --build "$BUILD" -j "$JOBS"
 }
