@@ -3,9 +3,8 @@
 #include <QDir>
 #include <QTranslator>
 #include <string>
-#include <vector>
 
-#include "FloatErrors.h"
+#include "TranslatedText.h"
 
 namespace tessmar::i18n {
 
@@ -22,6 +21,12 @@ void RemoveInstalledCatalogues(QCoreApplication &app) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+}
+
+// The installed catalogues' pattern for a message (its source text where
+// none has it).
+std::string CataloguePattern(const char *context, const char *source) {
+    return QCoreApplication::translate(context, source).toStdString();
 }
 
 } // namespace
@@ -42,19 +47,11 @@ void InstallCatalogue(QCoreApplication &app, Language language) {
 }
 
 QString Translate(const MessageText &message) {
-    const QString pattern = QCoreApplication::translate(message.context, message.source);
-    std::vector<std::string> texts;
-    texts.reserve(message.args.size());
-    for (const MessageArgument &arg : message.args)
-        texts.push_back(arg.message() != nullptr ? Translate(*arg.message()).toStdString()
-                                                 : arg.text());
-    return QString::fromStdString(SubstituteArguments(pattern.toStdString(), texts));
+    return QString::fromStdString(Translated(message, CataloguePattern));
 }
 
 QString ErrorText(const std::exception &error) {
-    const auto *own = dynamic_cast<const Error *>(&error);
-    if (own != nullptr && own->message() != nullptr) return Translate(*own->message());
-    return QString::fromUtf8(error.what());
+    return QString::fromStdString(TranslatedError(error, CataloguePattern));
 }
 
 } // namespace tessmar::i18n
