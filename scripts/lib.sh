@@ -37,7 +37,20 @@ install_packages() {
     fi
 }
 
+# configure TREE OPTION...: a new tree is made for Ninja, which starts a
+# test program's files while the libraries it links are still being built;
+# a tree made before by another generator keeps it. The scripts build once
+# and never edit: the test programs, the tool and the Python module are
+# compiled a few files at a time (TESSMAR_UNITY_BUILD).
+configure() {
+    local tree="$1"
+    shift
+    local generator=()
+    if [ ! -f "$tree/CMakeCache.txt" ] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
+    cmake "${generator[@]}" -S "$ROOT" -B "$tree" -DTESSMAR_UNITY_BUILD=ON "$@" >/dev/null
+}
+
 configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTESSMAR_WERROR=ON -DTESSMAR_REQUIRE_ALL=ON "$@" >/dev/null
+    configure "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTESSMAR_WERROR=ON -DTESSMAR_REQUIRE_ALL=ON "$@"
     cmake --build "$BUILD" -j "$JOBS"
 }

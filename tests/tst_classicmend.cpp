@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ClassicConstants.h"
+#include "ClassicState.h"
 #include "FakePlatform.h"
 #include "Messages.h"
 #include "ReadParameters.h"
@@ -13,25 +14,12 @@
 
 using namespace tessmar;
 using tessmar::test::FakePlatform;
+using tessmar::test::Parameters;
+using tessmar::test::SolveAt;
 
 namespace {
 
 using Ext = long double;
-
-StateRecord Parameters(std::vector<std::pair<int, const char *>> edits) {
-    FakePlatform ui;
-    for (const auto &[edit, text] : edits)
-        ui.edits[static_cast<std::size_t>(edit - 1)] = text;
-    StateRecord s;
-    EXPECT_TRUE(ReadParameters(s, ui));
-    return s;
-}
-
-StateRecord SolveAt(double temp, StateRecord s) {
-    s.Temp = temp;
-    SolveNeutrality(s);
-    return s;
-}
 
 // The undoped crystal's closed form with the classic constants:
 // n = p = sqrt(Nc Nv) exp(-Eg / 2kT), Nc = 2 * 6 * (2 pi m_e k T / h^2)^(3/2),

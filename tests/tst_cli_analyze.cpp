@@ -28,7 +28,7 @@ constexpr double kFileDigitsRelative = 1e-12;
 // n p = n_i^2 and P = N from 17-digit columns.
 constexpr long double kColumnTolerance = 1e-10L;
 
-nlohmann::ordered_json Json(const std::string &arguments) {
+nlohmann::ordered_json AnalyzeJson(const std::string &arguments) {
     const CliRun run = RunCli(arguments);
     EXPECT_EQ(run.status, 0) << arguments << ": " << run.err;
     return nlohmann::ordered_json::parse(run.out);
@@ -51,7 +51,7 @@ std::vector<std::string> Keys(const nlohmann::ordered_json &object) {
 // order, the level's regimes as the README gives them, and the
 // uncompensated correction giving back the 39 meV depth.
 TEST(CliAnalyze, JsonShapeOfTheDefaultDonor) {
-    const auto json = Json("analyze --arrhenius 12:25 --json");
+    const auto json = AnalyzeJson("analyze --arrhenius 12:25 --json");
     EXPECT_EQ(Keys(json), (std::vector<std::string>{"levels", "intrinsic_onset_K",
                                                     "intrinsic_onset_status", "arrhenius"}));
     ASSERT_EQ(json["levels"].size(), 1u) << "levels without a density are left out";
@@ -103,7 +103,8 @@ TEST(CliAnalyze, CompensatedPresetsGiveTheDepthWithThreeHalves) {
          {Case{"--preset 2", "n", 39}, Case{"--preset 2 --solver accurate", "n", 39},
           Case{"--preset 3", "p", 45}}) {
         SCOPED_TRACE(c.options);
-        const auto json = Json(std::string("analyze ") + c.options + " --arrhenius 12:25 --json");
+        const auto json =
+            AnalyzeJson(std::string("analyze ") + c.options + " --arrhenius 12:25 --json");
         const auto &fit = json["arrhenius"];
         EXPECT_EQ(fit["carrier"], c.carrier);
         EXPECT_EQ(fit["prefactor_exponent"], 1.5);
@@ -120,14 +121,14 @@ TEST(CliAnalyze, CompensatedPresetsGiveTheDepthWithThreeHalves) {
 // corrections are given and the single values are null; without
 // --arrhenius there is no fit; the table says the same as the JSON.
 TEST(CliAnalyze, MixedRangeTextAndNoFit) {
-    const auto mixed = Json("analyze --na1 1E11 --ea1 45 --arrhenius 12:25 --json");
+    const auto mixed = AnalyzeJson("analyze --na1 1E11 --ea1 45 --arrhenius 12:25 --json");
     const auto &fit = mixed["arrhenius"];
     EXPECT_TRUE(fit["prefactor_exponent"].is_null());
     ASSERT_EQ(fit["mixed_regimes"].size(), 2u);
     EXPECT_EQ(fit["mixed_regimes"][0]["prefactor_exponent"], 0.75);
     EXPECT_EQ(fit["mixed_regimes"][1]["prefactor_exponent"], 1.5);
 
-    EXPECT_FALSE(Json("analyze --json").contains("arrhenius"));
+    EXPECT_FALSE(AnalyzeJson("analyze --json").contains("arrhenius"));
 
     const CliRun text = RunCli("analyze --arrhenius 12:25");
     ASSERT_EQ(text.status, 0) << text.err;
@@ -145,8 +146,9 @@ TEST(CliAnalyze, SavedRunAsItsSweep) {
     const std::string options =
         "--preset 4 --solver accurate --statistics fermi-dirac --material si --step 1";
     ASSERT_EQ(RunCli("sweep " + options + " -o " + dir.File("run.dat")).status, 0);
-    const auto fromFile = Json("analyze " + dir.File("run.dat") + " --arrhenius 20:40 --json");
-    const auto fromOptions = Json("analyze " + options + " --arrhenius 20:40 --json");
+    const auto fromFile =
+        AnalyzeJson("analyze " + dir.File("run.dat") + " --arrhenius 20:40 --json");
+    const auto fromOptions = AnalyzeJson("analyze " + options + " --arrhenius 20:40 --json");
     EXPECT_EQ(fromFile["levels"], fromOptions["levels"]);
     EXPECT_EQ(fromFile["intrinsic_onset_K"], fromOptions["intrinsic_onset_K"]);
     EXPECT_EQ(fromFile["arrhenius"]["points"], 21);
@@ -156,20 +158,20 @@ TEST(CliAnalyze, SavedRunAsItsSweep) {
             << key;
 }
 
-struct ErrorCase {
+struct AnalyzeErrorCase {
     const char *arguments;
     int status;
     const char *message;
 };
 
-void PrintTo(const ErrorCase &c, std::ostream *os) {
+void PrintTo(const AnalyzeErrorCase &c, std::ostream *os) {
     *os << c.arguments;
 }
 
-class CliAnalyzeErrors : public ::testing::TestWithParam<ErrorCase> {};
+class CliAnalyzeErrors : public ::testing::TestWithParam<AnalyzeErrorCase> {};
 
 TEST_P(CliAnalyzeErrors, ExitStatusAndMessage) {
-    const ErrorCase c = GetParam();
+    const AnalyzeErrorCase c = GetParam();
     const CliRun run = RunCli(c.arguments);
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
@@ -179,35 +181,39 @@ TEST_P(CliAnalyzeErrors, ExitStatusAndMessage) {
 INSTANTIATE_TEST_SUITE_P(
     CliAnalyze, CliAnalyzeErrors,
     ::testing::Values(
-        ErrorCase{"analyze some.dat --nd1 1E15", 2,
-                  "tessmar-cli: analyze takes a result FILE or sweep options, not both"},
-        ErrorCase{"analyze --arrhenius 25:12", 2,
-                  "tessmar-cli: --arrhenius takes T1:T2, two temperatures in K with T1 < T2, "
-                  "not '25:12'"},
-        ErrorCase{"analyze --arrhenius 12", 2,
-                  "tessmar-cli: --arrhenius takes T1:T2, two temperatures in K with T1 < T2, "
-                  "not '12'"},
-        ErrorCase{"analyze --arrhenius 12:12.15", 2,
-                  "tessmar-cli: the fit from 12 K to 12.15 K needs at least 3 points of the "
-                  "sweep, not 2"},
-        ErrorCase{"analyze --start 100 --arrhenius 12:25", 2,
-                  "tessmar-cli: the fit from 12 K to 25 K needs at least 3 points of the sweep, "
-                  "not 0"},
-        ErrorCase{"sweep --columns wide", 2,
-                  "tessmar-cli: --columns must be plain, extended, transport or "
-                  "extended,transport"},
-        ErrorCase{"sweep --columns transport,transport", 2,
-                  "tessmar-cli: --columns must be plain, extended, transport or "
-                  "extended,transport"},
-        ErrorCase{"sweep --columns transport", 2,
-                  "tessmar-cli: material 'classic' has no transport data: its relative "
-                  "permittivity, conductivity masses and lattice mobilities are not known, so "
-                  "mobility, resistivity and the Hall coefficient cannot be computed"}));
+        AnalyzeErrorCase{"analyze some.dat --nd1 1E15", 2,
+                         "tessmar-cli: analyze takes a result FILE or sweep options, not both"},
+        AnalyzeErrorCase{
+            "analyze --arrhenius 25:12", 2,
+            "tessmar-cli: --arrhenius takes T1:T2, two temperatures in K with T1 < T2, "
+            "not '25:12'"},
+        AnalyzeErrorCase{
+            "analyze --arrhenius 12", 2,
+            "tessmar-cli: --arrhenius takes T1:T2, two temperatures in K with T1 < T2, "
+            "not '12'"},
+        AnalyzeErrorCase{"analyze --arrhenius 12:12.15", 2,
+                         "tessmar-cli: the fit from 12 K to 12.15 K needs at least 3 points of the "
+                         "sweep, not 2"},
+        AnalyzeErrorCase{
+            "analyze --start 100 --arrhenius 12:25", 2,
+            "tessmar-cli: the fit from 12 K to 25 K needs at least 3 points of the sweep, "
+            "not 0"},
+        AnalyzeErrorCase{"sweep --columns wide", 2,
+                         "tessmar-cli: --columns must be plain, extended, transport or "
+                         "extended,transport"},
+        AnalyzeErrorCase{"sweep --columns transport,transport", 2,
+                         "tessmar-cli: --columns must be plain, extended, transport or "
+                         "extended,transport"},
+        AnalyzeErrorCase{
+            "sweep --columns transport", 2,
+            "tessmar-cli: material 'classic' has no transport data: its relative "
+            "permittivity, conductivity masses and lattice mobilities are not known, so "
+            "mobility, resistivity and the Hall coefficient cannot be computed"}));
 
-using Row = std::map<std::string, long double>;
+using CsvRow = std::map<std::string, long double>;
 
 // The CSV as rows of named values, and its first four columns as text.
-std::vector<Row> ReadCsv(const std::string &csv, std::string *plain) {
+std::vector<CsvRow> ReadCsv(const std::string &csv, std::string *plain) {
     std::istringstream in(csv);
     std::string line;
     std::getline(in, line);
@@ -215,10 +221,10 @@ std::vector<Row> ReadCsv(const std::string &csv, std::string *plain) {
     std::istringstream header(line);
     for (std::string name; std::getline(header, name, ',');)
         names.push_back(name);
-    std::vector<Row> rows;
+    std::vector<CsvRow> rows;
     for (std::size_t n = 0; std::getline(in, line); ++n) {
         std::istringstream cells(line);
-        Row row;
+        CsvRow row;
         std::size_t column = 0;
         std::string firstFour;
         for (std::string cell; std::getline(cells, cell, ','); ++column) {
@@ -262,11 +268,11 @@ TEST_P(ExtendedColumns, BalanceAndMassAction) {
     EXPECT_EQ(extended.out.substr(0, extended.out.find('\n')), header);
 
     std::string plain = "T_K,EF_eV,n_cm3,p_cm3\n";
-    const std::vector<Row> rows = ReadCsv(extended.out, &plain);
+    const std::vector<CsvRow> rows = ReadCsv(extended.out, &plain);
     EXPECT_EQ(plain, RunCli("sweep --csv " + options).out);
     ASSERT_EQ(rows.size(), 139u);
     long double worstBalance = 0, worstMassAction = 0;
-    for (const Row &row : rows) {
+    for (const CsvRow &row : rows) {
         long double positive = row.at("p_cm3"), negative = row.at("n_cm3");
         for (const auto &[name, density] : c.donors)
             positive += density * row.at(name);
@@ -316,7 +322,7 @@ TEST(CliAnalyze, TransportColumnsAfterTheExtendedOnes) {
               "mu_p_cm2_per_Vs,sigma_S_per_cm,rho_ohm_cm,RH_cm3_per_C,n_Hall_cm3,"
               "mu_Hall_cm2_per_Vs");
     std::string plain = "T_K,EF_eV,n_cm3,p_cm3\n";
-    const std::vector<Row> rows = ReadCsv(run.out, &plain);
+    const std::vector<CsvRow> rows = ReadCsv(run.out, &plain);
     EXPECT_EQ(plain, RunCli("sweep --csv " + options).out);
     const long double q = 1.602176634e-19L;
     constexpr long double kDigits = 1e-15L; // 17 significant digits, a few roundings
@@ -326,7 +332,7 @@ TEST(CliAnalyze, TransportColumnsAfterTheExtendedOnes) {
                << static_cast<double>(a) << " against " << static_cast<double>(b);
     };
     bool positive = false, negative = false;
-    for (const Row &row : rows) {
+    for (const CsvRow &row : rows) {
         SCOPED_TRACE(std::to_string(static_cast<double>(row.at("T_K"))) + " K");
         const long double sigma = row.at("sigma_S_per_cm"), hall = row.at("RH_cm3_per_C");
         const long double conduction = q * (row.at("n_cm3") * row.at("mu_n_cm2_per_Vs") +

@@ -18,7 +18,7 @@ CliRun Succeeded(const std::string &arguments) {
     return run;
 }
 
-nlohmann::ordered_json Json(const std::string &arguments) {
+nlohmann::ordered_json ReportJson(const std::string &arguments) {
     return nlohmann::ordered_json::parse(Succeeded(arguments + " --json").out);
 }
 
@@ -91,7 +91,7 @@ TEST(CliAnalyzeReport, JsonCarriesEveryNoteOfTheText) {
          }) {
         SCOPED_TRACE(c.options);
         const std::string options = c.options;
-        const auto fit = Json("analyze " + options)["arrhenius"];
+        const auto fit = ReportJson("analyze " + options)["arrhenius"];
         const std::string text = Succeeded("analyze " + options).out;
         EXPECT_EQ(fit["depth_valid"], c.depthValid);
         ASSERT_EQ(fit["notes"].size(), c.noteHas.size()) << fit["notes"];
@@ -117,7 +117,7 @@ TEST(CliAnalyzeReport, NullTemperaturesCarryTheirStatus) {
         "--end 700 --start ";
     for (const char *start : {"10", "5"}) {
         SCOPED_TRACE(start);
-        const auto donor = Json(half + start)["levels"][0];
+        const auto donor = ReportJson(half + start)["levels"][0];
         EXPECT_TRUE(donor["T50_K"].is_null()) << donor;
         EXPECT_EQ(donor["T50_status"], "above_throughout");
         EXPECT_EQ(donor["T90_status"], "crossed");
@@ -126,13 +126,13 @@ TEST(CliAnalyzeReport, NullTemperaturesCarryTheirStatus) {
         EXPECT_EQ(row[5] + " " + row[6], "< " + std::string(start) + ".00") << "above throughout";
     }
 
-    const auto cold = Json("analyze --end 20");
+    const auto cold = ReportJson("analyze --end 20");
     EXPECT_EQ(cold["levels"][0]["T50_status"], "below_throughout");
     EXPECT_EQ(cold["levels"][0]["T90_status"], "below_throughout");
     EXPECT_TRUE(cold["intrinsic_onset_K"].is_null());
     EXPECT_EQ(cold["intrinsic_onset_status"], "below_throughout");
 
-    const auto ptype = Json("analyze --preset 3");
+    const auto ptype = ReportJson("analyze --preset 3");
     EXPECT_EQ(ptype["levels"][0]["T50_status"], "above_throughout");
     EXPECT_EQ(ptype["levels"][1]["T50_status"], "crossed");
     EXPECT_FALSE(ptype["levels"][1]["T50_K"].is_null());

@@ -51,9 +51,9 @@ std::string NotANumber(const std::string &text) {
 
 const std::string kHeaderTail =
     "39\r\n0\r\n0\r\n0\r\n1e+16\r\n0\r\n0\r\n0\r\n10\r\n700\r\n0.1\r\n1\r\n";
-const std::string kRows = "700  1  2  3  \r\n\r\n699  4  5  6  \r\n\r\n698  7  8  9  \r\n\r\n";
+const std::string kCrLfRows = "700  1  2  3  \r\n\r\n699  4  5  6  \r\n\r\n698  7  8  9  \r\n\r\n";
 
-std::string Header(const std::string &first) {
+std::string CrLfHeader(const std::string &first) {
     return first + "\r\n" + kHeaderTail;
 }
 
@@ -95,7 +95,7 @@ std::string TenMegabyteLine() {
 // A header announcing 1 Mi rows, all on a single 10 MiB line.
 constexpr std::size_t kRowsOnOneLine = 1u << 20;
 std::string TenMegabyteDataLine() {
-    std::string bytes = Header(std::to_string(kRowsOnOneLine - 1));
+    std::string bytes = CrLfHeader(std::to_string(kRowsOnOneLine - 1));
     for (std::size_t i = 0; i < kRowsOnOneLine; ++i)
         bytes += "700 1 2 3 ";
     return bytes;
@@ -120,7 +120,7 @@ std::string ZeroFilled() {
 // the byte-order mark FF FE.
 std::string Utf16WithBom() {
     std::string bytes = "\xff\xfe";
-    for (char c : Header("2") + kRows) {
+    for (char c : CrLfHeader("2") + kCrLfRows) {
         bytes += c;
         bytes += '\0';
     }
@@ -130,7 +130,7 @@ std::string Utf16WithBom() {
 // With carriage returns ignored, a file with CR alone at the line ends is a
 // single line: its whole text is line 1.
 std::string WithCrLineEnds() {
-    std::string bytes = Header("2") + kRows;
+    std::string bytes = CrLfHeader("2") + kCrLfRows;
     std::erase(bytes, '\n');
     return bytes;
 }
@@ -142,7 +142,7 @@ std::string CrLineEndsAsRead() {
 
 std::string Unreadable(const TempDir &dir) {
     ::chmod(dir.path().c_str(), 0755);
-    WriteBytes(dir.File("secret.dat"), Header("2") + kRows);
+    WriteBytes(dir.File("secret.dat"), CrLfHeader("2") + kCrLfRows);
     ::chmod(dir.File("secret.dat").c_str(), 0);
     return dir.File("secret.dat");
 }
@@ -255,34 +255,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Text(NotANumber("inf"))},
         HostileCase{"NanInHeader", File("NaN\r\n"), Answer::Error, Text(NotANumber("NaN"))},
         HostileCase{"HexInHeader", File("0x1p4\r\n"), Answer::Error, Text(NotANumber("0x1p4"))},
-        HostileCase{"InfInData", File(Header("0") + "700 1 inf 3"), Answer::Error,
+        HostileCase{"InfInData", File(CrLfHeader("0") + "700 1 inf 3"), Answer::Error,
                     Text(NotANumber("inf"))},
-        HostileCase{"NanInData", File(Header("0") + "700 nan 2 3"), Answer::Error,
+        HostileCase{"NanInData", File(CrLfHeader("0") + "700 nan 2 3"), Answer::Error,
                     Text(NotANumber("nan"))},
-        HostileCase{"HexInData", File(Header("0") + "0x2BC 1 2 3"), Answer::Error,
+        HostileCase{"HexInData", File(CrLfHeader("0") + "0x2BC 1 2 3"), Answer::Error,
                     Text(NotANumber("0x2BC"))},
         HostileCase{"TenMegabyteSingleLine", FileMadeBy(TenMegabyteLine), Answer::Error,
                     Text(NotANumber(Repeated("1234567890", 10) + "\u2026"))},
         HostileCase{"TenMegabyteLineOfRows", FileMadeBy(TenMegabyteDataLine), Answer::Loaded,
                     Text(""), kRowsOnOneLine},
-        HostileCase{"AnnouncesTwoToThe31Rows", File(Header("2147483648") + kRows), Answer::Error,
+        HostileCase{"AnnouncesTwoToThe31Rows", File(CrLfHeader("2147483648") + kCrLfRows),
+                    Answer::Error, Text(msg::kDataEndsEarly)},
+        HostileCase{"Announces1e300Rows", File(CrLfHeader("1e300") + kCrLfRows), Answer::Error,
                     Text(msg::kDataEndsEarly)},
-        HostileCase{"Announces1e300Rows", File(Header("1e300") + kRows), Answer::Error,
-                    Text(msg::kDataEndsEarly)},
-        HostileCase{"NegativeCount", File(Header("-5") + kRows), Answer::Loaded, Text(""), 0},
-        HostileCase{"NegativeFractionalCount", File(Header("-0.5") + kRows), Answer::Loaded,
+        HostileCase{"NegativeCount", File(CrLfHeader("-5") + kCrLfRows), Answer::Loaded, Text(""),
+                    0},
+        HostileCase{"NegativeFractionalCount", File(CrLfHeader("-0.5") + kCrLfRows), Answer::Loaded,
                     Text(""), 0},
-        HostileCase{"FractionalCount", File(Header("1.5") + kRows), Answer::Loaded, Text(""), 2},
+        HostileCase{"FractionalCount", File(CrLfHeader("1.5") + kCrLfRows), Answer::Loaded,
+                    Text(""), 2},
         HostileCase{"DataRowShortByOne",
-                    File(Header("1") + "700  1  2  3  \r\n\r\n699  4  5  \r\n\r\n"), Answer::Error,
-                    Text(msg::kDataEndsEarly)},
+                    File(CrLfHeader("1") + "700  1  2  3  \r\n\r\n699  4  5  \r\n\r\n"),
+                    Answer::Error, Text(msg::kDataEndsEarly)},
         HostileCase{"BinaryGarbage", FileMadeBy(PngImage), Answer::Error,
                     Text(NotANumber("\\x89PNG"))},
         HostileCase{"ZeroFilled", FileMadeBy(ZeroFilled), Answer::Error,
                     [] { return NotANumber(Repeated("\\x00", 100) + "\u2026"); }},
         HostileCase{"Utf16WithBom", FileMadeBy(Utf16WithBom), Answer::Error,
                     Text(NotANumber("\\xFF\\xFE2\\x00\\x00"))},
-        HostileCase{"Utf8WithBom", File("\xef\xbb\xbf" + Header("2") + kRows), Answer::Error,
+        HostileCase{"Utf8WithBom", File("\xef\xbb\xbf" + CrLfHeader("2") + kCrLfRows),
+                    Answer::Error,
                     Text(NotANumber("\xef\xbb\xbf"
                                     "2"))},
         HostileCase{"CrOnlyLineEnds", FileMadeBy(WithCrLineEnds), Answer::Error,

@@ -34,7 +34,7 @@ using tessmar::test::WriteBytes;
 
 namespace {
 
-const std::string kOld = "the file that was there\r\n";
+const std::string kOldContents = "the file that was there\r\n";
 
 // Temporary files of a save that did not finish.
 int LeftoverTempFiles(const std::filesystem::path &folder) {
@@ -87,7 +87,7 @@ void PrintTo(const SaveFaultCase &c, std::ostream *os) {
 }
 
 Target ReadOnlyFolder(const TempDir &dir) {
-    WriteBytes(dir.File("kekka01.dat"), kOld);
+    WriteBytes(dir.File("kekka01.dat"), kOldContents);
     ::chmod(dir.File("kekka01.dat").c_str(), 0666);
     ::chmod(dir.path().c_str(), 0555);
     return {dir.File("kekka01.dat"), ""};
@@ -95,7 +95,7 @@ Target ReadOnlyFolder(const TempDir &dir) {
 
 // A file the user protected: not writable, in a folder that is.
 Target ReadOnlyTarget(const TempDir &dir) {
-    WriteBytes(dir.File("kekka01.dat"), kOld);
+    WriteBytes(dir.File("kekka01.dat"), kOldContents);
     ::chmod(dir.File("kekka01.dat").c_str(), 0444);
     ::chmod(dir.path().c_str(), 0777);
     return {dir.File("kekka01.dat"), ""};
@@ -109,7 +109,7 @@ Target DiskFull(const TempDir &dir) {
     if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
         return {"", "a tmpfs cannot be mounted here"};
     const std::string path = mountPoint + "/kekka01.dat";
-    WriteBytes(path, kOld);
+    WriteBytes(path, kOldContents);
     return {path, ""};
 }
 
@@ -117,7 +117,7 @@ Target DiskFull(const TempDir &dir) {
 // any privilege. SIGXFSZ keeps its default action, which would end the
 // process at the limit: the save must see the write fail with EFBIG instead.
 Target FileSizeLimit(const TempDir &dir) {
-    WriteBytes(dir.File("kekka01.dat"), kOld);
+    WriteBytes(dir.File("kekka01.dat"), kOldContents);
     const rlimit limit{16 * 1024, 16 * 1024};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     return {dir.File("kekka01.dat"), ""};
@@ -125,15 +125,15 @@ Target FileSizeLimit(const TempDir &dir) {
 
 Target TargetIsAFolder(const TempDir &dir) {
     std::filesystem::create_directory(dir.File("kekka01.dat"));
-    WriteBytes(dir.File("kekka01.dat/inside.dat"), kOld);
+    WriteBytes(dir.File("kekka01.dat/inside.dat"), kOldContents);
     return {dir.File("kekka01.dat"), ""};
 }
 
 // What was at the target is there as before: the old file, or the folder
 // with its file.
 bool OldIntact(const std::string &path) {
-    if (std::filesystem::is_directory(path)) return ReadBytes(path + "/inside.dat") == kOld;
-    return ReadBytes(path) == kOld;
+    if (std::filesystem::is_directory(path)) return ReadBytes(path + "/inside.dat") == kOldContents;
+    return ReadBytes(path) == kOldContents;
 }
 
 class SaveFault : public ::testing::TestWithParam<SaveFaultCase> {};
@@ -206,7 +206,7 @@ TEST_P(SaveEndedBySignal, LeavesTheOldFileWhole) {
     const StopCase &c = GetParam();
     TempDir dir;
     const std::string path = dir.File("kekka01.dat");
-    WriteBytes(path, kOld);
+    WriteBytes(path, kOldContents);
     constexpr unsigned kWatchdogSeconds = 60;
 
     // The child writes the first part of the file and then waits inside the
@@ -248,7 +248,7 @@ TEST_P(SaveEndedBySignal, LeavesTheOldFileWhole) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the process ends as the signal would end it";
     EXPECT_EQ(WTERMSIG(status), c.signal) << sigabbrev_np(WTERMSIG(status));
     const std::string now = ReadBytes(path);
-    EXPECT_TRUE(now == kOld) << "the target now holds " << now.size() << " bytes";
+    EXPECT_TRUE(now == kOldContents) << "the target now holds " << now.size() << " bytes";
     EXPECT_EQ(LeftoverTempFiles(dir.path()), c.leftover);
 
     ASSERT_TRUE(WriteFileAtomically(path, "new\r\n"));

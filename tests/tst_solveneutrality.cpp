@@ -2,33 +2,20 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "StateHelpers.h"
+#include "ClassicState.h"
 #include "FakePlatform.h"
 #include "FloatErrors.h"
 #include "NumberText.h"
 #include "ReadParameters.h"
+#include "StateHelpers.h"
 #include "SweepHandler.h"
 
 using namespace tessmar;
 using tessmar::test::FakePlatform;
+using tessmar::test::Parameters;
+using tessmar::test::SolveAt;
 
 namespace {
-
-// The state after an accepted Execute with the given doping texts.
-StateRecord Parameters(std::vector<std::pair<int, const char *>> edits = {}) {
-    FakePlatform ui;
-    for (const auto &[edit, text] : edits)
-        ui.edits[edit - 1] = text;
-    StateRecord s;
-    EXPECT_TRUE(ReadParameters(s, ui));
-    return s;
-}
-
-StateRecord SolveAt(double temp, StateRecord s = Parameters()) {
-    s.Temp = temp;
-    SolveNeutrality(s);
-    return s;
-}
 
 struct Reference {
     double temp;

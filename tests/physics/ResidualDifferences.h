@@ -8,6 +8,12 @@
 
 namespace tessmar::physics::test {
 
+// The step h of the differences, in the fit's coordinates (meV; ln cm^-3),
+// and how far (relative) the Jacobian may lie from them: the Jacobian's own
+// differences and these err by some 1e-9.
+constexpr long double kCoordinateStep = 1e-4L;
+constexpr long double kDifferenceTolerance = 1e-6L;
+
 // (r_i(theta + h e_j) - r_i(theta - h e_j)) / 2h for every row i.
 inline std::vector<long double> ResidualDifferences(FitResiduals &residuals,
                                                     const std::vector<long double> &theta,

@@ -9,9 +9,12 @@
 #include "AccurateSolver.h"
 #include "PhysicsChecks.h"
 #include "PhysicsErrors.h"
+#include "TestModels.h"
 
 using namespace tessmar;
 using namespace tessmar::physics;
+using tessmar::physics::test::Acceptor;
+using tessmar::physics::test::Donor;
 using tessmar::physics::test::WithinAbsolute;
 using tessmar::physics::test::WithinRelative;
 
@@ -30,18 +33,11 @@ Model WithLevels(std::vector<Level> levels, Statistics statistics = Statistics::
     return m;
 }
 
-Level Donor(long double meV, long double cm3) {
-    return {LevelKind::Donor, meV, cm3, {}};
-}
-Level Acceptor(long double meV, long double cm3) {
-    return {LevelKind::Acceptor, meV, cm3, {}};
-}
-
 // Undoped: n = p = n_i = sqrt(Nc Nv) exp(-Eg / 2kT),
 // EF = E_i = Eg/2 + (kT/2) ln(Nv/Nc).
 TEST(AccurateSolver, UndopedCrystalIsIntrinsic) {
     for (const long double t : {2.0L, 10.0L, 100.0L, 300.0L, 700.0L, 2500.0L}) {
-        SCOPED_TRACE("T = " + test::Show(t) + " K");
+        SCOPED_TRACE("T = " + tessmar::physics::test::Show(t) + " K");
         const Solution s = SolveAccurate(Model{}, t);
         const BandConditions &b = s.band;
         const long double ni = std::sqrt(b.conductionStatesCm3 * b.valenceStatesCm3) *
@@ -71,8 +67,9 @@ TEST(AccurateSolver, DonorFreezeOutFollowsTheQuadratic) {
         Model m = WithLevels({Donor(39, c.nd)});
         if (c.na > 0) m.levels.push_back(Acceptor(45, c.na));
         for (const long double t : {5.0L, 10.0L, 20.0L, 50.0L, 100.0L, 200.0L}) {
-            SCOPED_TRACE("Nd " + test::Show(c.nd) + ", Na " + test::Show(c.na) +
-                         ", T = " + test::Show(t) + " K");
+            SCOPED_TRACE("Nd " + tessmar::physics::test::Show(c.nd) + ", Na " +
+                         tessmar::physics::test::Show(c.na) +
+                         ", T = " + tessmar::physics::test::Show(t) + " K");
             const Solution s = SolveAccurate(m, t);
             const BandConditions &b = s.band;
             const long double depth = DepthJ(m.levels[0], m.material);
@@ -112,8 +109,8 @@ TEST(AccurateSolver, ExactlyCompensatedDeepPairSitsBetweenItsLevels) {
     for (const auto &levels : crystals) {
         const Model m = WithLevels(levels);
         for (const long double t : {2.0L, 10.0L, 30.0L, 50.0L}) {
-            SCOPED_TRACE("Nd " + test::Show(levels[0].densityCm3) + ", T = " + test::Show(t) +
-                         " K");
+            SCOPED_TRACE("Nd " + tessmar::physics::test::Show(levels[0].densityCm3) +
+                         ", T = " + tessmar::physics::test::Show(t) + " K");
             const Solution s = SolveAccurate(m, t);
             const long double eV = m.material.electronVoltJ;
             const long double donorLevel = s.band.conductionJ - DepthJ(levels.front(), m.material);
@@ -146,9 +143,10 @@ TEST(AccurateSolver, BoltzmannOverstatesADegenerateCrystal) {
                 "Nd %.0Le at %3.0Lf K: Boltzmann n %.4Le, Fermi-Dirac n %.4Le (%+.2Lf %%)\n", nd, t,
                 b.electronsCm3, f.electronsCm3, 100 * (b.electronsCm3 / f.electronsCm3 - 1));
             EXPECT_GT(b.electronsCm3, f.electronsCm3)
-                << "Nd " << test::Show(nd) << ", " << test::Show(t) << " K";
-            EXPECT_LT(b.fermiJ, f.fermiJ)
-                << "Nd " << test::Show(nd) << ", " << test::Show(t) << " K";
+                << "Nd " << tessmar::physics::test::Show(nd) << ", "
+                << tessmar::physics::test::Show(t) << " K";
+            EXPECT_LT(b.fermiJ, f.fermiJ) << "Nd " << tessmar::physics::test::Show(nd) << ", "
+                                          << tessmar::physics::test::Show(t) << " K";
         }
     }
 }
@@ -165,7 +163,8 @@ TEST(AccurateSolver, FermiDiracMeetsBoltzmannForALightlyDopedCrystal) {
         const long double etaN = (b.fermiJ - b.band.conductionJ) / b.band.kTJ;
         const long double etaP = -b.fermiJ / b.band.kTJ;
         const long double allowed = std::exp(std::max(etaN, etaP));
-        SCOPED_TRACE("T = " + test::Show(t) + " K, eta_n " + test::Show(etaN));
+        SCOPED_TRACE("T = " + tessmar::physics::test::Show(t) + " K, eta_n " +
+                     tessmar::physics::test::Show(etaN));
         EXPECT_TRUE(WithinRelative(f.electronsCm3, b.electronsCm3, allowed));
         EXPECT_TRUE(WithinRelative(f.holesCm3, b.holesCm3, allowed));
         EXPECT_TRUE(WithinAbsolute(f.fermiJ, b.fermiJ, allowed * b.band.kTJ));
@@ -190,7 +189,8 @@ TEST(AccurateSolver, StartDoesNotChangeTheRoot) {
     for (const long double t : {3.0L, 40.0L, 300.0L}) {
         const Solution cold = SolveAccurate(m, t);
         for (const long double startEv : {-10.0L, -0.5L, 0.0L, 0.3L, 1.3L, 10.0L}) {
-            SCOPED_TRACE("T " + test::Show(t) + " K, start " + test::Show(startEv) + " eV");
+            SCOPED_TRACE("T " + tessmar::physics::test::Show(t) + " K, start " +
+                         tessmar::physics::test::Show(startEv) + " eV");
             const Solution s = SolveAccurate(m, t, startEv * eV);
             // Bit for bit: the root depends on the temperature alone.
             EXPECT_EQ(s.fermiJ, cold.fermiJ);
@@ -207,7 +207,7 @@ TEST(AccurateSolver, StartDoesNotChangeTheRoot) {
         // At most three to find the root, and two (three when it lies next to a
         // grid level) to repeat it from the grid.
         if (older) {
-            EXPECT_LE(s.evaluations, 6) << "at " << test::Show(t) << " K";
+            EXPECT_LE(s.evaluations, 6) << "at " << tessmar::physics::test::Show(t) << " K";
         }
         older = std::move(newer);
         newer = s;
@@ -231,12 +231,13 @@ TEST(AccurateSolver, NearbyStartsEndOnTheSameBits) {
     };
     for (const auto &c : cases) {
         for (long double t = 650; t >= 20; t -= 17.3L) {
-            SCOPED_TRACE(std::string(c.what) + " at " + test::Show(t) + " K");
+            SCOPED_TRACE(std::string(c.what) + " at " + tessmar::physics::test::Show(t) + " K");
             const Solution cold = SolveAccurate(c.model, t);
             for (const long double offsetKT : {-1e-3L, -1e-9L, -1e-14L, 1e-15L, 1e-8L, 0.2L}) {
                 const Solution s =
                     SolveAccurate(c.model, t, cold.fermiJ + offsetKT * cold.band.kTJ);
-                ASSERT_EQ(s.fermiJ, cold.fermiJ) << "start " << test::Show(offsetKT) << " kT off";
+                ASSERT_EQ(s.fermiJ, cold.fermiJ)
+                    << "start " << tessmar::physics::test::Show(offsetKT) << " kT off";
                 ASSERT_EQ(s.electronsCm3, cold.electronsCm3);
                 ASSERT_EQ(s.holesCm3, cold.holesCm3);
             }

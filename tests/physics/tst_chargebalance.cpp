@@ -17,7 +17,7 @@ using tessmar::physics::test::WithinRelative;
 namespace {
 
 // Relative rounding of a few extended operations on exponents of some tens.
-constexpr long double kRounding = 1e-17L;
+constexpr long double kBalanceRounding = 1e-17L;
 
 Model TwoLevels(Statistics statistics = Statistics::Boltzmann) {
     Model m;
@@ -40,7 +40,7 @@ TEST(ChargeBalance, OccupanciesFollowTheirDefinitionAtAnyFermiLevel) {
     const BandConditions band = ConditionsAt(m.material, 150);
     const long double kT = band.kTJ;
     for (const long double efEv : {0.05L, 0.3L, 0.6L, 1.0L, 1.09L, 1.12L, 1.2L}) {
-        SCOPED_TRACE("EF = " + test::Show(efEv) + " eV");
+        SCOPED_TRACE("EF = " + tessmar::physics::test::Show(efEv) + " eV");
         const long double ef = efEv * m.material.electronVoltJ;
         const ChargeDensities d = ChargesAt(m, band, ef);
         ASSERT_EQ(d.levels.size(), m.levels.size());
@@ -51,22 +51,22 @@ TEST(ChargeBalance, OccupanciesFollowTheirDefinitionAtAnyFermiLevel) {
             const long double e = level.kind == LevelKind::Donor
                                       ? g * std::exp((ef - (band.conductionJ - depth)) / kT)
                                       : g * std::exp((depth - ef) / kT);
-            EXPECT_TRUE(WithinRelative(d.levels[i].ionised, 1 / (1 + e), kRounding))
+            EXPECT_TRUE(WithinRelative(d.levels[i].ionised, 1 / (1 + e), kBalanceRounding))
                 << "level " << i;
-            EXPECT_TRUE(WithinRelative(d.levels[i].neutral, e / (1 + e), kRounding))
+            EXPECT_TRUE(WithinRelative(d.levels[i].neutral, e / (1 + e), kBalanceRounding))
                 << "level " << i;
         }
         EXPECT_TRUE(WithinRelative(
             d.electronsCm3, band.conductionStatesCm3 * std::exp((ef - band.conductionJ) / kT),
-            kRounding));
-        EXPECT_TRUE(
-            WithinRelative(d.holesCm3, band.valenceStatesCm3 * std::exp(-ef / kT), kRounding));
+            kBalanceRounding));
+        EXPECT_TRUE(WithinRelative(d.holesCm3, band.valenceStatesCm3 * std::exp(-ef / kT),
+                                   kBalanceRounding));
         const long double positive =
             d.holesCm3 + 1e16L * d.levels[0].ionised + 3e15L * d.levels[2].ionised;
         const long double negative =
             d.electronsCm3 + 1e15L * d.levels[1].ionised + 2e14L * d.levels[5].ionised;
-        EXPECT_TRUE(WithinRelative(d.positiveCm3, positive, kRounding));
-        EXPECT_TRUE(WithinRelative(d.negativeCm3, negative, kRounding));
+        EXPECT_TRUE(WithinRelative(d.positiveCm3, positive, kBalanceRounding));
+        EXPECT_TRUE(WithinRelative(d.negativeCm3, negative, kBalanceRounding));
     }
 }
 
@@ -80,7 +80,7 @@ TEST(ChargeBalance, DegeneracyDefaultsToTheMaterials) {
     const BandConditions band = ConditionsAt(m.material, 100);
     const long double ef = band.conductionJ - DepthJ(m.levels[0], m.material);
     // At EF on the donor level: ionised fraction 1 / (1 + g).
-    EXPECT_TRUE(WithinRelative(ChargesAt(m, band, ef).levels[0].ionised, 0.5L, kRounding));
+    EXPECT_TRUE(WithinRelative(ChargesAt(m, band, ef).levels[0].ionised, 0.5L, kBalanceRounding));
 }
 
 // A donor 0.5 eV above EF at 100 K is ionised but for a part of 1e-25: that
@@ -105,10 +105,10 @@ TEST(ChargeBalance, FermiDiracCarriersUseTheIntegral) {
         const ChargeDensities d = ChargesAt(m, band, ef);
         EXPECT_TRUE(
             WithinRelative(d.electronsCm3, band.conductionStatesCm3 * FermiDiracHalf(etaN), 1e-15L))
-            << "eta_n = " << test::Show(etaN);
+            << "eta_n = " << tessmar::physics::test::Show(etaN);
         EXPECT_TRUE(WithinRelative(d.holesCm3,
                                    band.valenceStatesCm3 * FermiDiracHalf(-ef / band.kTJ), 1e-15L))
-            << "eta_n = " << test::Show(etaN);
+            << "eta_n = " << tessmar::physics::test::Show(etaN);
     }
 }
 

@@ -39,7 +39,7 @@ TEST(DopantFile, EveryDopantReadsBackBitForBit) {
     for (const Level &level : dopants) {
         SCOPED_TRACE(level.species);
         for (const JsonLayout layout : {JsonLayout::Indented, JsonLayout::OneLine})
-            test::ExpectSameSpeciesLevel(
+            tessmar::test::ExpectSameSpeciesLevel(
                 ReadDopantJson(WriteDopantJson(level, 0, "a source", layout), "t"), level);
         // The extras of a result file's level line, on a level whose
         // ground state is set elsewhere.
@@ -48,7 +48,7 @@ TEST(DopantFile, EveryDopantReadsBackBitForBit) {
         back.depthMeV = level.depthMeV;
         back.degeneracy = level.degeneracy;
         ReadLevelExtras(WriteLevelExtras(level), "t", back);
-        test::ExpectSameSpeciesLevel(back, level);
+        tessmar::test::ExpectSameSpeciesLevel(back, level);
     }
 }
 
@@ -145,17 +145,17 @@ TEST(DopantFile, TheExtrasOfALevelLineTakeNoGroundStateKeys) {
 }
 
 TEST(DopantFile, OnlyARegularFileOfBoundedSizeIsRead) {
-    test::TempDir dir;
+    tessmar::test::TempDir dir;
     const std::string good = dir.File("p.json");
-    test::WriteBytes(good, WriteDopantJson(FindDopant("si", "P")->level, 0));
-    test::ExpectSameSpeciesLevel(ReadDopantFile(good), FindDopant("si", "P")->level);
+    tessmar::test::WriteBytes(good, WriteDopantJson(FindDopant("si", "P")->level, 0));
+    tessmar::test::ExpectSameSpeciesLevel(ReadDopantFile(good), FindDopant("si", "P")->level);
 
     const std::string fifo = dir.File("fifo.json");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string large = dir.File("large.json");
-    test::WriteBytes(large, "{" + std::string(kMaxDopantFileBytes, ' ') + "}");
+    tessmar::test::WriteBytes(large, "{" + std::string(kMaxDopantFileBytes, ' ') + "}");
     const std::string empty = dir.File("empty.json");
-    test::WriteBytes(empty, " \n");
+    tessmar::test::WriteBytes(empty, " \n");
     const Refusal cases[] = {
         {fifo, "not a regular file"},
         {large, "too large"},

@@ -15,9 +15,12 @@
 #include "PhysicsErrors.h"
 #include "ReferenceTable.h"
 #include "Regimes.h"
+#include "TestModels.h"
 
 using namespace tessmar;
 using namespace tessmar::physics;
+using tessmar::physics::test::Acceptor;
+using tessmar::physics::test::Donor;
 using tessmar::physics::test::WithinAbsolute;
 using tessmar::physics::test::WithinRelative;
 
@@ -29,13 +32,14 @@ namespace {
 constexpr long double kDensityTolerance = 1e-12L; // relative, n and p
 constexpr long double kFermiToleranceEv = 1e-13L;
 
-using Point = test::ReferencePoint;
-using Case = test::ReferenceCase;
+using Point = tessmar::physics::test::ReferencePoint;
+using Case = tessmar::physics::test::ReferenceCase;
 
 // Every point solved afresh, then each case swept down from its warmest
 // point with every solve started from the last root.
 TEST(DopantReference, EveryPointWithinBounds) {
-    const std::vector<Case> cases = test::ReadReferenceCases("dopant_reference.txt");
+    const std::vector<Case> cases =
+        tessmar::physics::test::ReadReferenceCases("dopant_reference.txt");
     ASSERT_GE(cases.size(), 8u) << "the reference table is missing";
     long double worstDensity = 0, worstFermi = 0;
     for (const Case &c : cases) {
@@ -58,18 +62,6 @@ TEST(DopantReference, EveryPointWithinBounds) {
     std::printf(
         "largest errors: n, p %.3Lg relative (allowed %.0Lg), EF %.3Lg eV (allowed %.0Lg)\n",
         worstDensity, kDensityTolerance, worstFermi, kFermiToleranceEv);
-}
-
-Level Donor(long double meV, long double cm3) {
-    Level level;
-    level.depthMeV = meV;
-    level.densityCm3 = cm3;
-    return level;
-}
-Level Acceptor(long double meV, long double cm3) {
-    Level level = Donor(meV, cm3);
-    level.kind = LevelKind::Acceptor;
-    return level;
 }
 
 Level WithAllThree(Level level, long double reference) {

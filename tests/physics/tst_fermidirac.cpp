@@ -26,7 +26,7 @@ struct TableRow {
 
 // tests/physics/data/fermi_dirac.txt, made by reference/make_reference.py.
 std::vector<TableRow> ReadTable() {
-    std::ifstream in(test::DataFile("fermi_dirac.txt"));
+    std::ifstream in(tessmar::physics::test::DataFile("fermi_dirac.txt"));
     std::vector<TableRow> rows;
     std::string line;
     while (std::getline(in, line)) {
@@ -63,7 +63,7 @@ TEST(FermiDirac, MatchesTheQuadratureTableFromMinus50To50) {
 // a double.
 TEST(FermiDirac, ApproachesBoltzmannFarBelowTheBand) {
     for (const long double eta : {-5.0L, -10.0L, -20.0L, -40.0L, -700.0L, -11000.0L}) {
-        SCOPED_TRACE("eta = " + test::Show(eta));
+        SCOPED_TRACE("eta = " + tessmar::physics::test::Show(eta));
         const long double boltzmann = std::exp(eta);
         const long double correction = boltzmann / std::pow(2.0L, 1.5L);
         EXPECT_TRUE(WithinRelative(FermiDiracHalf(eta), boltzmann, correction + kRounding));
@@ -81,7 +81,7 @@ TEST(FermiDirac, ApproachesBoltzmannFarBelowTheBand) {
 TEST(FermiDirac, ApproachesTheSommerfeldFormFarAboveTheBand) {
     const long double pi = 3.141592653589793238462643383279502884L;
     for (const long double eta : {1000.0L, 1e4L, 1e5L}) {
-        SCOPED_TRACE("eta = " + test::Show(eta));
+        SCOPED_TRACE("eta = " + tessmar::physics::test::Show(eta));
         const long double e2 = eta * eta;
         const long double sommerfeld =
             4 / (3 * std::sqrt(pi)) * std::pow(eta, 1.5L) *

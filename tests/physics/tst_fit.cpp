@@ -12,8 +12,12 @@
 #include "PhysicsChecks.h"
 #include "PhysicsErrors.h"
 #include "SyntheticHall.h"
+#include "TestModels.h"
 
 using namespace tessmar::physics;
+using tessmar::physics::test::Acceptor;
+using tessmar::physics::test::Donor;
+using tessmar::physics::test::FreeParameters;
 using tessmar::physics::test::GeometricTemperatures;
 using tessmar::physics::test::Show;
 using tessmar::physics::test::SyntheticHall;
@@ -29,13 +33,6 @@ constexpr long double kNoiseEstimateLow = 0.7L, kNoiseEstimateHigh = 1.3L;
 // A start read from the data within this fraction of the truth (noise of
 // 2.5 % and the simple analysis of FitStartValues.h).
 constexpr long double kGuessTolerance = 0.25L;
-
-Level Donor(long double meV, long double cm3) {
-    return {LevelKind::Donor, meV, cm3, {}};
-}
-Level Acceptor(long double meV, long double cm3) {
-    return {LevelKind::Acceptor, meV, cm3, {}};
-}
 
 // The levels as a parameter set lays them out: donors 1 and 2, acceptors
 // 1 and 2.
@@ -58,13 +55,6 @@ Model CompensatedSilicon() {
 constexpr long double kCheckNoise = 0.025L;
 std::vector<long double> CheckTemperatures() {
     return GeometricTemperatures(25, 500, 40);
-}
-
-std::vector<FitParameter> Parameters(std::initializer_list<const char *> names) {
-    std::vector<FitParameter> free;
-    for (const char *name : names)
-        free.push_back(FitParameterFromName(name).value());
-    return free;
 }
 
 // A request with the free parameters cleared, so that they are read from
@@ -127,7 +117,7 @@ TEST_P(Recovery, FromStartsReadOffTheData) {
         EXPECT_TRUE(Recovered(e, truth));
         EXPECT_TRUE(e.guessed);
         if (c.closeStarts) {
-            EXPECT_TRUE(test::WithinRelative(e.start, truth, kGuessTolerance))
+            EXPECT_TRUE(tessmar::physics::test::WithinRelative(e.start, truth, kGuessTolerance))
                 << "start of " << e.name;
         }
     }
@@ -148,26 +138,26 @@ INSTANTIATE_TEST_SUITE_P(
     Models, Recovery,
     ::testing::Values(
         RecoveryCase{"compensated silicon, 25-500 K", CompensatedSilicon(), Carriers::Electrons,
-                     Parameters({"ed1", "nd1", "na1"}), CheckTemperatures(), 1},
+                     FreeParameters({"ed1", "nd1", "na1"}), CheckTemperatures(), 1},
         RecoveryCase{"the classic crystal, one donor, 10-700 K",
                      FieldModel("classic", Statistics::Boltzmann, Donor(39, 1e16L), Donor(0, 0),
                                 Acceptor(0, 0), Acceptor(0, 0)),
-                     Carriers::Electrons, Parameters({"ed1", "nd1"}),
+                     Carriers::Electrons, FreeParameters({"ed1", "nd1"}),
                      GeometricTemperatures(10, 700, 40), 2},
         RecoveryCase{"p-type silicon, holes, 30-600 K",
                      FieldModel("si", Statistics::Boltzmann, Donor(45, 1e15L), Donor(0, 0),
                                 Acceptor(45, 1e16L), Acceptor(0, 0)),
-                     Carriers::Holes, Parameters({"ea1", "na1", "nd1"}),
+                     Carriers::Holes, FreeParameters({"ea1", "na1", "nd1"}),
                      GeometricTemperatures(30, 600, 40), 3},
         RecoveryCase{"gallium arsenide, Fermi-Dirac, 4-300 K",
                      FieldModel("gaas", Statistics::FermiDirac, Donor(6, 1e16L), Donor(0, 0),
                                 Acceptor(30, 2e15L), Acceptor(0, 0)),
-                     Carriers::Electrons, Parameters({"ed1", "nd1", "na1"}),
+                     Carriers::Electrons, FreeParameters({"ed1", "nd1", "na1"}),
                      GeometricTemperatures(4, 300, 40), 4},
         RecoveryCase{"heavily doped silicon, Fermi-Dirac, 20-500 K",
                      FieldModel("si", Statistics::FermiDirac, Donor(45, 1e18L), Donor(0, 0),
                                 Acceptor(45, 1e17L), Acceptor(0, 0)),
-                     Carriers::Electrons, Parameters({"ed1", "nd1", "na1"}),
+                     Carriers::Electrons, FreeParameters({"ed1", "nd1", "na1"}),
                      GeometricTemperatures(20, 500, 40), 5},
         // Nd - Na = Nd / 10: Na starts at the plateau, 9 times
         // low; Nd and Na move together, as the warning says.
@@ -175,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                      FieldModel("si", Statistics::Boltzmann, Donor(45, 1e16L), Donor(0, 0),
                                 Acceptor(45, 9e15L), Acceptor(0, 0)),
                      Carriers::Electrons,
-                     Parameters({"ed1", "nd1", "na1"}),
+                     FreeParameters({"ed1", "nd1", "na1"}),
                      CheckTemperatures(),
                      6,
                      false,
@@ -186,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecoveryCase{"4H silicon carbide, two donors, Fermi-Dirac, 60-800 K",
                      FieldModel("4h-sic", Statistics::FermiDirac, Donor(60, 1e17L),
                                 Donor(120, 1e17L), Acceptor(200, 5e15L), Acceptor(0, 0)),
-                     Carriers::Electrons, Parameters({"ed1", "nd1", "ed2", "nd2", "na1"}),
+                     Carriers::Electrons, FreeParameters({"ed1", "nd1", "ed2", "nd2", "na1"}),
                      GeometricTemperatures(60, 800, 40), 7, false}));
 
 // Over 50 seeds of the data it will be checked with, the interval of one
@@ -206,7 +196,7 @@ TEST(ModelFit, StandardErrorsHaveAnHonestSize) {
     constexpr long double kScatterLow = 0.75L, kScatterHigh = 1.33L;
 
     const Model truth = CompensatedSilicon();
-    const std::vector<FitParameter> free = Parameters({"ed1", "nd1", "na1"});
+    const std::vector<FitParameter> free = FreeParameters({"ed1", "nd1", "na1"});
     std::vector<int> covered(free.size());
     std::vector<long double> sum(free.size()), squares(free.size()), sigmas(free.size());
     for (int seed = 1; seed <= kSeeds; ++seed) {
@@ -245,7 +235,7 @@ TEST(ModelFit, StandardErrorsHaveAnHonestSize) {
 TEST(ModelFit, SigmasAreTakenAsGiven) {
     constexpr long double kSameEstimate = 1e-9L;
     const Model truth = CompensatedSilicon();
-    const std::vector<FitParameter> free = Parameters({"ed1", "nd1", "na1"});
+    const std::vector<FitParameter> free = FreeParameters({"ed1", "nd1", "na1"});
     const HallData withSigma =
         SyntheticHall(truth, Carriers::Electrons, CheckTemperatures(), {kCheckNoise}, 11, true);
     HallData without = withSigma;
@@ -256,13 +246,14 @@ TEST(ModelFit, SigmasAreTakenAsGiven) {
     ASSERT_EQ(b.status, FitStatus::Converged);
     EXPECT_FALSE(a.errorsScaled);
     EXPECT_TRUE(b.errorsScaled);
-    EXPECT_TRUE(test::WithinRelative(a.chi2, b.chi2 / (kCheckNoise * kCheckNoise), 1e-6L));
+    EXPECT_TRUE(tessmar::physics::test::WithinRelative(a.chi2, b.chi2 / (kCheckNoise * kCheckNoise),
+                                                       1e-6L));
     for (std::size_t j = 0; j < free.size(); ++j) {
         SCOPED_TRACE(a.estimates[j].name);
-        EXPECT_TRUE(
-            test::WithinRelative(a.estimates[j].value, b.estimates[j].value, kSameEstimate));
-        EXPECT_TRUE(test::WithinRelative(a.estimates[j].sigma * std::sqrt(a.reducedChi2),
-                                         b.estimates[j].sigma, 1e-6L));
+        EXPECT_TRUE(tessmar::physics::test::WithinRelative(a.estimates[j].value,
+                                                           b.estimates[j].value, kSameEstimate));
+        EXPECT_TRUE(tessmar::physics::test::WithinRelative(
+            a.estimates[j].sigma * std::sqrt(a.reducedChi2), b.estimates[j].sigma, 1e-6L));
         for (std::size_t k = 0; k < free.size(); ++k)
             EXPECT_NEAR(static_cast<double>(a.correlation[j][k]),
                         static_cast<double>(b.correlation[j][k]), 1e-6);
@@ -274,7 +265,7 @@ TEST(ModelFit, SigmasAreTakenAsGiven) {
 // ten times too large are reported as such.
 TEST(ModelFit, PointsOfUnequalSigma) {
     const Model truth = CompensatedSilicon();
-    const std::vector<FitParameter> free = Parameters({"ed1", "nd1", "na1"});
+    const std::vector<FitParameter> free = FreeParameters({"ed1", "nd1", "na1"});
     std::vector<long double> relative;
     for (int i = 0; i < 40; ++i)
         relative.push_back(0.01L + 0.07L * ((i * 7) % 40) / 39);
@@ -306,12 +297,12 @@ TEST(ModelFit, WarnsOfWhatTheDataDoNotDetermine) {
         // n-type: the acceptors are ionised at every temperature, wherever
         // their level lies.
         {"an acceptor's depth in n-type data",
-         Parameters({"ed1", "nd1", "na1", "ea1"}),
+         FreeParameters({"ed1", "nd1", "na1", "ea1"}),
          CheckTemperatures(),
          {"ea1 is not determined by the data: the fit does not depend on it"}},
         // Saturation only: n = Nd - Na, which does not part the two.
         {"saturation only",
-         Parameters({"nd1", "na1"}),
+         FreeParameters({"nd1", "na1"}),
          GeometricTemperatures(150, 400, 20),
          {"nd1 is not determined by the data: its standard error",
           "na1 is not determined by the data: its standard error",
@@ -335,7 +326,7 @@ TEST(ModelFit, WarnsOfWhatTheDataDoNotDetermine) {
 TEST(ModelFit, WarnsWhenTheModelMissesThePoints) {
     const Model truth = CompensatedSilicon();
     FitRequest request = RequestFor(
-        truth, Parameters({"ed1"}),
+        truth, FreeParameters({"ed1"}),
         SyntheticHall(truth, Carriers::Electrons, CheckTemperatures(), {kCheckNoise}, 6, false));
     SetValueIn(request.model, *FitParameterFromName("nd1"), 1e14L);
     SetValueIn(request.model, *FitParameterFromName("na1"), 0);
@@ -349,7 +340,7 @@ TEST(ModelFit, WarnsWhenTheModelMissesThePoints) {
 TEST(ModelFit, HallFactorMultipliesTheMeasuredDensities) {
     constexpr long double kHallFactor = 1.18L;
     const Model truth = CompensatedSilicon();
-    const std::vector<FitParameter> free = Parameters({"ed1", "nd1", "na1"});
+    const std::vector<FitParameter> free = FreeParameters({"ed1", "nd1", "na1"});
     const HallData data =
         SyntheticHall(truth, Carriers::Electrons, CheckTemperatures(), {kCheckNoise}, 21, false);
     HallData hall = data;
@@ -362,17 +353,19 @@ TEST(ModelFit, HallFactorMultipliesTheMeasuredDensities) {
     ASSERT_EQ(b.status, FitStatus::Converged);
     for (std::size_t j = 0; j < free.size(); ++j) {
         SCOPED_TRACE(a.estimates[j].name);
-        EXPECT_TRUE(test::WithinRelative(b.estimates[j].value, a.estimates[j].value, 1e-9L));
-        EXPECT_TRUE(test::WithinRelative(b.estimates[j].sigma, a.estimates[j].sigma, 1e-6L));
+        EXPECT_TRUE(tessmar::physics::test::WithinRelative(b.estimates[j].value,
+                                                           a.estimates[j].value, 1e-9L));
+        EXPECT_TRUE(tessmar::physics::test::WithinRelative(b.estimates[j].sigma,
+                                                           a.estimates[j].sigma, 1e-6L));
     }
-    EXPECT_TRUE(
-        test::WithinRelative(b.residuals[0].measuredCm3, data.points[0].densityCm3, 1e-18L));
+    EXPECT_TRUE(tessmar::physics::test::WithinRelative(b.residuals[0].measuredCm3,
+                                                       data.points[0].densityCm3, 1e-18L));
 }
 
 TEST(ModelFit, StartValuesGivenAreKept) {
     const Model truth = CompensatedSilicon();
     FitRequest request = RequestFor(
-        truth, Parameters({"ed1", "nd1", "na1"}),
+        truth, FreeParameters({"ed1", "nd1", "na1"}),
         SyntheticHall(truth, Carriers::Electrons, CheckTemperatures(), {kCheckNoise}, 8, false));
     SetValueIn(request.model, *FitParameterFromName("ed1"), 70);
     SetValueIn(request.model, *FitParameterFromName("nd1"), 1e16L);
@@ -391,7 +384,7 @@ TEST(ModelFit, StartValuesGivenAreKept) {
 TEST(ModelFit, ProgressCancelAndIterationLimit) {
     const Model truth = CompensatedSilicon();
     FitRequest request = RequestFor(
-        truth, Parameters({"ed1", "nd1", "na1"}),
+        truth, FreeParameters({"ed1", "nd1", "na1"}),
         SyntheticHall(truth, Carriers::Electrons, CheckTemperatures(), {kCheckNoise}, 9, false));
     std::vector<int> seen;
     request.progress = [&seen](const FitProgress &p) {
@@ -431,7 +424,7 @@ TEST(ModelFit, CancelEndsAPassOverThePoints) {
     // Three passes' worth of reports: the cancel lands inside the first.
     const int points = 3 * static_cast<int>(kFitPointsPerReport);
     FitRequest request =
-        RequestFor(truth, Parameters({"ed1", "nd1"}),
+        RequestFor(truth, FreeParameters({"ed1", "nd1"}),
                    SyntheticHall(truth, Carriers::Electrons, GeometricTemperatures(25, 500, points),
                                  {kCheckNoise}, 5, false));
     std::atomic<bool> cancel = false;
@@ -469,9 +462,9 @@ TEST(ModelFit, RefusesWhatCannotBeFitted) {
          "choose at least one parameter to fit"},
         {"named twice", [](FitRequest &r) { r.free.push_back(r.free[0]); },
          "ed1 is named twice among the parameters to fit"},
-        {"no such level", [](FitRequest &r) { r.free = Parameters({"nd3"}); },
+        {"no such level", [](FitRequest &r) { r.free = FreeParameters({"nd3"}); },
          "the model has no donor 3: nd3 cannot be fitted"},
-        {"depth of an empty level", [](FitRequest &r) { r.free = Parameters({"ed2"}); },
+        {"depth of an empty level", [](FitRequest &r) { r.free = FreeParameters({"ed2"}); },
          "ed2 cannot be fitted while donor 2 has no density: give nd2 a value or fit it too"},
         {"start depth beyond the gap", [](FitRequest &r) { SetValueIn(r.model, r.free[0], 1200); },
          "the start value of ed1: the depth 1200 meV lies outside the band gap (0 to 1169.55 meV "
@@ -482,13 +475,13 @@ TEST(ModelFit, RefusesWhatCannotBeFitted) {
          "the Hall factor must be a number above 0, not 0"},
         {"too few points",
          [](FitRequest &r) {
-             r.free = Parameters({"ed1", "nd1", "na1", "ea1"});
+             r.free = FreeParameters({"ed1", "nd1", "na1", "ea1"});
          },
          "4 measured points for 4 free parameters: the fit needs at least 5"},
     };
     for (const RefusedCase &c : cases) {
         SCOPED_TRACE(c.name);
-        FitRequest request = RequestFor(truth, Parameters({"ed1", "nd1", "na1"}), data);
+        FitRequest request = RequestFor(truth, FreeParameters({"ed1", "nd1", "na1"}), data);
         c.change(request);
         try {
             FitModel(request);
@@ -502,7 +495,8 @@ TEST(ModelFit, RefusesWhatCannotBeFitted) {
     hot.points.back().temperatureK = 5000;
     Model classic = truth;
     classic.material = ClassicMaterial();
-    EXPECT_THROW(FitModel(RequestFor(classic, Parameters({"ed1", "nd1"}), hot)), GapClosedError);
+    EXPECT_THROW(FitModel(RequestFor(classic, FreeParameters({"ed1", "nd1"}), hot)),
+                 GapClosedError);
 }
 
 // docs/hall-example.csv is what its header says: the engine's n(T) with

@@ -11,8 +11,13 @@
 #include "PhysicsChecks.h"
 #include "ResidualDifferences.h"
 #include "SyntheticHall.h"
+#include "TestModels.h"
 
 using namespace tessmar::physics;
+using tessmar::physics::test::Acceptor;
+using tessmar::physics::test::Donor;
+using tessmar::physics::test::kCoordinateStep;
+using tessmar::physics::test::kDifferenceTolerance;
 using tessmar::physics::test::Show;
 
 namespace {
@@ -26,8 +31,6 @@ namespace {
 // ionised in an n-type crystal).
 constexpr long double kDepthStepMeV = 1e-4L;
 constexpr long double kLogDensityStep = 1e-5L;
-constexpr long double kCoordinateStep = 1e-4L;
-constexpr long double kDifferenceTolerance = 1e-6L; // relative
 constexpr long double kBoltzmannRounding = 1e-16L;
 constexpr long double kFermiDiracRounding = 1e-13L;
 
@@ -52,13 +55,6 @@ struct SensitivityCase {
 
 void PrintTo(const SensitivityCase &c, std::ostream *os) {
     *os << c.name;
-}
-
-Level Donor(long double meV, long double cm3) {
-    return {LevelKind::Donor, meV, cm3, {}};
-}
-Level Acceptor(long double meV, long double cm3) {
-    return {LevelKind::Acceptor, meV, cm3, {}};
 }
 
 Model ModelOf(const SensitivityCase &c) {
@@ -164,14 +160,15 @@ TEST(FitResidualsJacobian, MatchesCentralDifferences) {
         std::vector<long double> relative;
         for (int i = 0; i < 12; ++i)
             relative.push_back(0.01L + 0.005L * i);
-        const HallData data = test::SyntheticHall(
-            model, c.carriers, test::GeometricTemperatures(20, 500, 12), relative, 3, true);
+        const HallData data = tessmar::physics::test::SyntheticHall(
+            model, c.carriers, tessmar::physics::test::GeometricTemperatures(20, 500, 12), relative,
+            3, true);
         FitResiduals residuals(model, free, data, c.carriers, 1.3L);
         const std::vector<long double> theta = residuals.CoordinatesOf(model);
         const FitEvaluation e = residuals.Evaluate(theta, true);
         for (std::size_t j = 0; j < free.size(); ++j) {
             const std::vector<long double> differences =
-                test::ResidualDifferences(residuals, theta, j, kCoordinateStep);
+                tessmar::physics::test::ResidualDifferences(residuals, theta, j, kCoordinateStep);
             for (std::size_t i = 0; i < residuals.PointCount(); ++i)
                 EXPECT_TRUE(
                     Near(e.jacobian[i][j], differences[i], Rounding(model) / kCoordinateStep))

@@ -15,17 +15,18 @@
 #include "PhysicsChecks.h"
 #include "ResidualDifferences.h"
 #include "SyntheticHall.h"
+#include "TestModels.h"
 #include "Transport.h"
 
 using namespace tessmar::physics;
+using tessmar::physics::test::FreeParameters;
+using tessmar::physics::test::kCoordinateStep;
+using tessmar::physics::test::kDifferenceTolerance;
 using tessmar::physics::test::Show;
 
 namespace {
 
-constexpr long double kCoordinateStep = 1e-4L;
-// The Jacobian's own differences (kTransportDifferenceStep) and these err
-// by some 1e-9 relative; the floor is the rounding of the residuals over 2h.
-constexpr long double kDifferenceTolerance = 1e-6L;
+// The rounding of the residuals over 2h.
 constexpr long double kRoundingFloor = 1e-14L / kCoordinateStep;
 // The truth within this many standard errors.
 constexpr long double kStandardErrors = 3;
@@ -36,13 +37,6 @@ Model SiliconSample(long double edMeV, long double nd, long double na) {
     return {*FindBuiltinMaterial("si"),
             Statistics::Boltzmann,
             {Level(LevelKind::Donor, edMeV, nd), Level(LevelKind::Acceptor, 45, na)}};
-}
-
-std::vector<FitParameter> Parameters(std::initializer_list<const char *> names) {
-    std::vector<FitParameter> free;
-    for (const char *name : names)
-        free.push_back(*FitParameterFromName(name));
-    return free;
 }
 
 // n_H, mu_H, rho and a signed R_H at a few temperatures of a model, as data.
@@ -67,14 +61,14 @@ TEST(JointFit, JacobianAgreesWithCentralDifferences) {
     const Model model = SiliconSample(45, 1e17L, 3e16L);
     const HallData data = DataOf(model, {35, 60, 120, 250, 400});
     const std::vector<FitParameter> free =
-        Parameters({"ed1", "nd1", "na1", "ea1", "mu_l300_n", "beta_n", "r_n", "mu_l300_p"});
+        FreeParameters({"ed1", "nd1", "na1", "ea1", "mu_l300_n", "beta_n", "r_n", "mu_l300_p"});
     FitResiduals residuals(model, free, data, Carriers::Electrons, 1);
     ASSERT_EQ(residuals.PointCount(), 20u) << "four rows a point";
     const std::vector<long double> theta = residuals.CoordinatesOf(model);
     const FitEvaluation e = residuals.Evaluate(theta, true);
     for (std::size_t j = 0; j < free.size(); ++j) {
         const std::vector<long double> differences =
-            test::ResidualDifferences(residuals, theta, j, kCoordinateStep);
+            tessmar::physics::test::ResidualDifferences(residuals, theta, j, kCoordinateStep);
         for (std::size_t i = 0; i < residuals.PointCount(); ++i) {
             const long double difference = differences[i];
             const long double allowed =
@@ -110,10 +104,10 @@ SampleFit FitSample(HallData data, std::vector<FitParameter> free) {
 // joint fit of n_H and mu_H finds every parameter within three standard
 // errors of the truth, and the compensation far better than n_H alone.
 TEST(JointFit, RecoversTheSiliconSampleAndSharpensTheCompensation) {
-    const HallData data = ReadHallDataFile(test::DataFile(kSynthetic));
+    const HallData data = ReadHallDataFile(tessmar::physics::test::DataFile(kSynthetic));
     ASSERT_EQ(data.points.size(), 30u);
     ASSERT_TRUE(data.has[static_cast<std::size_t>(HallColumn::HallMobility)]);
-    const SampleFit joint = FitSample(data, Parameters({"ed1", "nd1", "na1", "mu_l300_n"}));
+    const SampleFit joint = FitSample(data, FreeParameters({"ed1", "nd1", "na1", "mu_l300_n"}));
     ASSERT_EQ(joint.result.status, FitStatus::Converged) << joint.result.message;
     EXPECT_TRUE(joint.result.errorsScaled);
     const std::map<std::string, long double> truth = {
@@ -126,7 +120,7 @@ TEST(JointFit, RecoversTheSiliconSampleAndSharpensTheCompensation) {
 
     HallData densities = data;
     densities.has = {};
-    const SampleFit alone = FitSample(densities, Parameters({"ed1", "nd1", "na1"}));
+    const SampleFit alone = FitSample(densities, FreeParameters({"ed1", "nd1", "na1"}));
     ASSERT_EQ(alone.result.status, FitStatus::Converged) << alone.result.message;
     EXPECT_LT(joint.acceptorRelativeError, alone.acceptorRelativeError / 2)
         << "the mobility should pin the compensation down";
@@ -145,7 +139,7 @@ TEST(JointFit, AgreesWithAnIndependentScipyFit) {
     constexpr long double kEstimateAgreement = 1e-4L;   // standard errors
     constexpr long double kScipyErrorAgreement = 1e-4L; // relative
     std::map<std::string, std::pair<long double, long double>> scipy;
-    std::ifstream table(test::DataFile("scipy_joint_fit.txt"));
+    std::ifstream table(tessmar::physics::test::DataFile("scipy_joint_fit.txt"));
     for (std::string line; std::getline(table, line);) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
@@ -155,8 +149,9 @@ TEST(JointFit, AgreesWithAnIndependentScipyFit) {
         scipy[name] = {value, sigma};
     }
     ASSERT_EQ(scipy.size(), 4u) << "reference/fit_joint_scipy.py writes four parameters";
-    const SampleFit joint = FitSample(ReadHallDataFile(test::DataFile(kSynthetic)),
-                                      Parameters({"ed1", "nd1", "na1", "mu_l300_n"}));
+    const SampleFit joint =
+        FitSample(ReadHallDataFile(tessmar::physics::test::DataFile(kSynthetic)),
+                  FreeParameters({"ed1", "nd1", "na1", "mu_l300_n"}));
     ASSERT_EQ(joint.result.status, FitStatus::Converged) << joint.result.message;
     for (const FitEstimate &e : joint.result.estimates) {
         const auto [value, sigma] = scipy.at(e.name);
@@ -176,12 +171,12 @@ TEST(JointFit, AgreesWithAnIndependentScipyFit) {
 // some 20 % off, and the fit finds the truth within three standard errors.
 TEST(JointFit, RecoversThePTypeSampleFromResistivityAndHallCoefficient) {
     FitRequest request;
-    request.data = ReadHallDataFile(test::DataFile("synthetic_joint_si_p.csv"));
+    request.data = ReadHallDataFile(tessmar::physics::test::DataFile("synthetic_joint_si_p.csv"));
     ASSERT_FALSE(request.data.hasDensity);
     request.model = {*FindBuiltinMaterial("si"),
                      Statistics::Boltzmann,
                      {Level(LevelKind::Acceptor, 38, 1.2e16L), Level(LevelKind::Donor, 45, 3e15L)}};
-    request.free = Parameters({"ea1", "na1", "nd1"});
+    request.free = FreeParameters({"ea1", "na1", "nd1"});
     const FitResult fit = FitModel(request);
     ASSERT_EQ(fit.status, FitStatus::Converged) << fit.message;
     const std::map<std::string, long double> truth = {{"ea1", 45}, {"na1", 1e16L}, {"nd1", 2e15L}};
@@ -202,11 +197,12 @@ TEST(JointFit, StandardErrorsMatchTheScatterOverSeeds) {
     constexpr int kSeeds = 40;
     constexpr long double kRatioLow = 0.7L, kRatioHigh = 1.4L;
     const Model truth = SiliconSample(45, 1e17L, 3e16L);
-    const std::vector<long double> temperatures = test::GeometricTemperatures(30, 400, 30);
-    const std::vector<FitParameter> free = Parameters({"ed1", "nd1", "na1"});
+    const std::vector<long double> temperatures =
+        tessmar::physics::test::GeometricTemperatures(30, 400, 30);
+    const std::vector<FitParameter> free = FreeParameters({"ed1", "nd1", "na1"});
     std::vector<long double> sums(free.size()), squares(free.size()), sigmas(free.size());
     for (int seed = 1; seed <= kSeeds; ++seed) {
-        test::NormalNoise noise(static_cast<std::uint64_t>(seed));
+        tessmar::physics::test::NormalNoise noise(static_cast<std::uint64_t>(seed));
         FitRequest request;
         request.data.carriers = Carriers::Electrons;
         request.data.has = {true, false, false};
@@ -249,7 +245,7 @@ TEST(JointFit, HallCoefficientOfTheOtherSignIsFarOff) {
     data.has = {false, false, true};
     Model pType = nType;
     std::swap(pType.levels[0].densityCm3, pType.levels[1].densityCm3);
-    FitResiduals residuals(pType, Parameters({"na1"}), data, Carriers::Electrons, 1);
+    FitResiduals residuals(pType, FreeParameters({"na1"}), data, Carriers::Electrons, 1);
     const FitEvaluation e = residuals.Evaluate(residuals.CoordinatesOf(pType), false);
     for (const long double r : e.residuals)
         EXPECT_GE(r, kHallSignResidual - 10) << "R_H of the other sign";
@@ -266,7 +262,7 @@ FitRequest Request(Model model, std::vector<FitParameter> free, HallData data,
 }
 
 TEST(JointFit, RequestsThatCannotBeFittedAreRefusedByName) {
-    const HallData data = ReadHallDataFile(test::DataFile(kSynthetic));
+    const HallData data = ReadHallDataFile(tessmar::physics::test::DataFile(kSynthetic));
     HallData densities = data;
     densities.has = {};
     const Model classic{
@@ -277,14 +273,15 @@ TEST(JointFit, RequestsThatCannotBeFittedAreRefusedByName) {
         const char *named;
     } cases[] = {
         {"a column of a material without transport data",
-         Request(classic, Parameters({"nd1"}), data), "the column mu_cm2_per_Vs cannot be fitted"},
+         Request(classic, FreeParameters({"nd1"}), data),
+         "the column mu_cm2_per_Vs cannot be fitted"},
         {"a transport constant of such a material",
-         Request(classic, Parameters({"mu_l300_n"}), densities), "mu_l300_n cannot be fitted"},
+         Request(classic, FreeParameters({"mu_l300_n"}), densities), "mu_l300_n cannot be fitted"},
         {"a transport constant with densities alone",
-         Request(SiliconSample(45, 1e17L, 3e16L), Parameters({"beta_n"}), densities),
+         Request(SiliconSample(45, 1e17L, 3e16L), FreeParameters({"beta_n"}), densities),
          "beta_n cannot be fitted from densities alone"},
         {"a Hall factor besides the material's",
-         Request(SiliconSample(45, 1e17L, 3e16L), Parameters({"nd1"}), data, 1.2L),
+         Request(SiliconSample(45, 1e17L, 3e16L), FreeParameters({"nd1"}), data, 1.2L),
          "leave the Hall factor at 1"},
     };
     for (const auto &c : cases) {

@@ -148,7 +148,7 @@ TEST(Material, TemperatureNotAboveZeroIsRefused) {
     for (const long double t : {0.0L, -5.0L, std::nanl("")}) {
         try {
             ConditionsAt(ClassicMaterial(), t);
-            FAIL() << "no error at " << test::Show(t);
+            FAIL() << "no error at " << tessmar::physics::test::Show(t);
         } catch (const ModelError &e) {
             EXPECT_NE(std::string(e.what()).find("above 0 K"), std::string::npos) << e.what();
         }

@@ -23,8 +23,8 @@ constexpr long double kBoltzmannFermiToleranceEv = 1e-13L; // EF
 constexpr long double kFermiDiracDensityTolerance = 1e-9L; // relative, n and p
 constexpr long double kFermiDiracFermiToleranceEv = 1e-10L;
 
-using Point = test::ReferencePoint;
-using Case = test::ReferenceCase;
+using Point = tessmar::physics::test::ReferencePoint;
+using Case = tessmar::physics::test::ReferenceCase;
 
 struct Worst {
     long double density = 0, fermiEv = 0;
@@ -49,7 +49,8 @@ void Check(const Solution &s, const Point &p, Statistics statistics) {
 // from its warmest point down, every solve started from the last root; and
 // from the coldest point up.
 TEST(AccurateReference, EveryPointWithinTheIssuesBounds) {
-    const std::vector<Case> cases = test::ReadReferenceCases("accurate_reference.txt");
+    const std::vector<Case> cases =
+        tessmar::physics::test::ReadReferenceCases("accurate_reference.txt");
     ASSERT_GE(cases.size(), 10u) << "the reference table is missing";
     std::map<Statistics, Worst> worst;
     std::size_t points = 0;

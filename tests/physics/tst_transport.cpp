@@ -32,7 +32,7 @@ long double Number(const std::string &text) {
 
 // The lines of one kind of the table, split into fields after the kind.
 std::vector<std::vector<std::string>> LinesOf(const char *kind) {
-    std::ifstream in(test::DataFile("transport_reference.txt"));
+    std::ifstream in(tessmar::physics::test::DataFile("transport_reference.txt"));
     std::vector<std::vector<std::string>> lines;
     for (std::string line; std::getline(in, line);) {
         std::istringstream fields(line);
@@ -71,10 +71,11 @@ TEST(TransportReference, EachMechanismAloneAndTogether) {
 }
 
 TEST(TransportReference, EveryColumnAtTheNeutralLevel) {
-    std::vector<test::ReferenceCase> cases = test::ReadReferenceCases("transport_reference.txt");
+    std::vector<tessmar::physics::test::ReferenceCase> cases =
+        tessmar::physics::test::ReadReferenceCases("transport_reference.txt");
     ASSERT_GE(cases.size(), 5u) << "the reference table is missing";
     std::map<std::string, Model> models;
-    for (test::ReferenceCase &c : cases)
+    for (tessmar::physics::test::ReferenceCase &c : cases)
         models[c.name] = c.model;
     for (const auto &f : LinesOf("hall")) {
         models.at(f[0]).material.transport->electrons.hallFactor = StrToFloat(f[1]);
@@ -108,7 +109,7 @@ TEST(TransportReference, EveryColumnAtTheNeutralLevel) {
 // b^2/2 - 2 b^3/3 + ..., and continuous across the switch of forms.
 TEST(Transport, BrooksHerringFunctionWithoutCancellation) {
     for (const long double b : {1e-12L, 1e-8L, 1e-6L}) {
-        SCOPED_TRACE(test::Show(b));
+        SCOPED_TRACE(tessmar::physics::test::Show(b));
         const long double series = b * b / 2 - 2 * b * b * b / 3 + 3 * b * b * b * b / 4;
         EXPECT_TRUE(WithinRelative(BrooksHerringG(b), series, 1e-15L));
     }
