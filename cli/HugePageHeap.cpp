@@ -38,6 +38,12 @@ void SkipToHugePage() {
 } // namespace
 
 void UseHugePageHeap() {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator stands in for the C library's heap: there is
+    // nothing to tune, and the probe's 64 MiB, poisoned and unpoisoned,
+    // would cost some 50 ms of every run.
+    return;
+#endif
     // Every block from the one heap (threads included), which is never
     // given back before the end of the run.
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
