@@ -769,11 +769,11 @@
     </message>
     <message>
         <source>the range mixes regimes: %1 (%2 to %3 cm^-3) comes within a factor %4 of the compensating density (%5 cm^-3) there, so neither freeze-out law holds throughout; both corrections are given</source>
-        <translation>範囲が複数の領域にまたがります: %1（%2～%3 cm^-3）が補償密度（%5 cm^-3）の %4 倍以内に近づくため、どちらの凍結領域の法則も範囲全体では成り立ちません。両方の補正を示します</translation>
+        <translation>範囲が複数の領域にまたがっています。%1（%2～%3 cm^-3）が補償密度（%5 cm^-3）の %4 倍以内に近づくため、どちらの凍結領域の法則も範囲全体では成り立ちません。両方の補正を示します</translation>
     </message>
     <message>
         <source>%1 reaches %2 cm^-3, more than %3 of the net doping (%4 cm^-3): the crystal is leaving freeze-out, and the slope no longer gives the level&apos;s depth</source>
-        <translation>%1 が %2 cm^-3 に達し、正味のドーピング濃度（%4 cm^-3）の %3 を超えています: 結晶は凍結領域を外れつつあり、傾きはもはや準位の深さを与えません</translation>
+        <translation>%1 が %2 cm^-3 に達し、正味のドーピング濃度（%4 cm^-3）の %3 倍を超えています。結晶は凍結領域を外れつつあり、傾きはもはや準位の深さを表しません</translation>
     </message>
 </context>
 <context>
