@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "FloatErrors.h"
+#include "JsonParserMessage.h"
 #include "NumberText.h"
 
 namespace tessmar::physics {
@@ -24,22 +25,6 @@ JsonValue OfNumber(long double x) {
     JsonValue value = Of(JsonValue::Kind::Number);
     value.number = x;
     return value;
-}
-
-// The parser's message "parse error at line L, column C: <what>" with the
-// position in the catalogue's words; what the parser says of the fault
-// stays in its own English. Another message is kept as it is.
-MessageArgument ParserMessage(const std::string &what) {
-    constexpr std::string_view kAtLine = "parse error at line "; // not shown: matched
-    constexpr std::string_view kColumn = ", column ";
-    if (!what.starts_with(kAtLine)) return what;
-    const std::size_t comma = what.find(kColumn, kAtLine.size());
-    const std::size_t colon = what.find(": ", kAtLine.size());
-    if (comma == std::string::npos || colon == std::string::npos || colon < comma) return what;
-    const std::size_t column = comma + kColumn.size();
-    return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "parse error at line %1, column %2: %3"),
-                         {what.substr(kAtLine.size(), comma - kAtLine.size()),
-                          what.substr(column, colon - column), what.substr(colon + 2)});
 }
 
 // Builds the tree as the parser walks the text. Numbers keep their text,
@@ -126,7 +111,7 @@ class TreeReader final : public nlohmann::json_sax<Json> {
         if (rules_.keyBeforeValueErrors && !syntax && !key_.empty())
             return Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\": %2"),
                                       {ShownInMessage(key_), what}));
-        return Fail(ParserMessage(what));
+        return Fail(JsonParserMessage(what));
     }
 
   private:

@@ -224,8 +224,9 @@ std::vector<std::string> EnglishWordsIn(const std::string &text) {
 // as published), and the tool ends as it does without a language.
 TEST(CliLanguage, JapaneseLeavesNoEnglishWordInTheReports) {
     TempDir dir;
-    const std::set<std::string> japanese = {"analyze notes", "fit thinned", "joint fit",
-                                            "materials",     "dopants",     "material value"};
+    const std::set<std::string> japanese = {"analyze notes",  "fit thinned", "joint fit",
+                                            "materials",      "dopants",     "material value",
+                                            "material syntax"};
     for (const Case &c : Cases(dir)) {
         if (!japanese.count(c.name)) continue;
         SCOPED_TRACE(c.name);

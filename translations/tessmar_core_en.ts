@@ -775,6 +775,130 @@
         <source>%1 reaches %2 cm^-3, more than %3 of the net doping (%4 cm^-3): the crystal is leaving freeze-out, and the slope no longer gives the level&apos;s depth</source>
         <translation>%1 reaches %2 cm^-3, more than %3 of the net doping (%4 cm^-3): the crystal is leaving freeze-out, and the slope no longer gives the level&apos;s depth</translation>
     </message>
+    <message>
+        <source>value</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>object key</source>
+        <translation>object key</translation>
+    </message>
+    <message>
+        <source>object separator</source>
+        <translation>object separator</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>array</translation>
+    </message>
+    <message>
+        <source>true literal</source>
+        <translation>true literal</translation>
+    </message>
+    <message>
+        <source>false literal</source>
+        <translation>false literal</translation>
+    </message>
+    <message>
+        <source>null literal</source>
+        <translation>null literal</translation>
+    </message>
+    <message>
+        <source>string literal</source>
+        <translation>string literal</translation>
+    </message>
+    <message>
+        <source>number literal</source>
+        <translation>number literal</translation>
+    </message>
+    <message>
+        <source>end of input</source>
+        <translation>end of input</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos;, &apos;{&apos;, or a literal</source>
+        <translation>&apos;[&apos;, &apos;{&apos;, or a literal</translation>
+    </message>
+    <message>
+        <source>unknown token</source>
+        <translation>unknown token</translation>
+    </message>
+    <message>
+        <source>invalid literal</source>
+        <translation>invalid literal</translation>
+    </message>
+    <message>
+        <source>invalid string: missing closing quote</source>
+        <translation>invalid string: missing closing quote</translation>
+    </message>
+    <message>
+        <source>invalid string: ill-formed UTF-8 byte</source>
+        <translation>invalid string: ill-formed UTF-8 byte</translation>
+    </message>
+    <message>
+        <source>invalid string: forbidden character after backslash</source>
+        <translation>invalid string: forbidden character after backslash</translation>
+    </message>
+    <message>
+        <source>invalid string: &apos;\u&apos; must be followed by 4 hex digits</source>
+        <translation>invalid string: &apos;\u&apos; must be followed by 4 hex digits</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF</source>
+        <translation>invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF</source>
+        <translation>invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;-&apos;</source>
+        <translation>invalid number; expected digit after &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;.&apos;</source>
+        <translation>invalid number; expected digit after &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after exponent sign</source>
+        <translation>invalid number; expected digit after exponent sign</translation>
+    </message>
+    <message>
+        <source>invalid BOM; must be 0xEF 0xBB 0xBF if given</source>
+        <translation>invalid BOM; must be 0xEF 0xBB 0xBF if given</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2 or %3</source>
+        <translation>invalid string: control character %1 must be escaped to %2 or %3</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2</source>
+        <translation>invalid string: control character %1 must be escaped to %2</translation>
+    </message>
+    <message>
+        <source>%1; last read: &apos;%2&apos;</source>
+        <translation>%1; last read: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>unexpected %1</translation>
+    </message>
+    <message>
+        <source>%1; expected %2</source>
+        <translation>%1; expected %2</translation>
+    </message>
+    <message>
+        <source>syntax error - %1</source>
+        <translation>syntax error - %1</translation>
+    </message>
+    <message>
+        <source>syntax error while parsing %1 - %2</source>
+        <translation>syntax error while parsing %1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>tessmar-cli</name>

@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>parse error at line %1, column %2: %3</source>
-        <translation>%1 行 %2 文字目で構文解析エラー: %3</translation>
+        <translation>%1 行 %2 文字目: %3</translation>
     </message>
     <message>
         <source>key &quot;%1&quot;: the number %2 is out of range</source>
@@ -774,6 +774,130 @@
     <message>
         <source>%1 reaches %2 cm^-3, more than %3 of the net doping (%4 cm^-3): the crystal is leaving freeze-out, and the slope no longer gives the level&apos;s depth</source>
         <translation>%1 が %2 cm^-3 に達し、正味のドーピング濃度（%4 cm^-3）の %3 倍を超えています。結晶は凍結領域を外れつつあり、傾きはもはや準位の深さを表しません</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>object key</source>
+        <translation>オブジェクトのキー</translation>
+    </message>
+    <message>
+        <source>object separator</source>
+        <translation>オブジェクトのキーと値の区切り</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>配列</translation>
+    </message>
+    <message>
+        <source>true literal</source>
+        <translation>true リテラル</translation>
+    </message>
+    <message>
+        <source>false literal</source>
+        <translation>false リテラル</translation>
+    </message>
+    <message>
+        <source>null literal</source>
+        <translation>null リテラル</translation>
+    </message>
+    <message>
+        <source>string literal</source>
+        <translation>文字列</translation>
+    </message>
+    <message>
+        <source>number literal</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>end of input</source>
+        <translation>入力の終わり</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos;, &apos;{&apos;, or a literal</source>
+        <translation>&apos;[&apos;、&apos;{&apos; またはリテラル</translation>
+    </message>
+    <message>
+        <source>unknown token</source>
+        <translation>不明なトークン</translation>
+    </message>
+    <message>
+        <source>invalid literal</source>
+        <translation>不正なリテラル</translation>
+    </message>
+    <message>
+        <source>invalid string: missing closing quote</source>
+        <translation>不正な文字列: 閉じる引用符がありません</translation>
+    </message>
+    <message>
+        <source>invalid string: ill-formed UTF-8 byte</source>
+        <translation>不正な文字列: UTF-8 として不正なバイトがあります</translation>
+    </message>
+    <message>
+        <source>invalid string: forbidden character after backslash</source>
+        <translation>不正な文字列: バックスラッシュの後に使えない文字があります</translation>
+    </message>
+    <message>
+        <source>invalid string: &apos;\u&apos; must be followed by 4 hex digits</source>
+        <translation>不正な文字列: &apos;\u&apos; の後には 16 進数 4 桁が必要です</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF</source>
+        <translation>不正な文字列: サロゲート U+D800..U+DBFF の後には U+DC00..U+DFFF が必要です</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF</source>
+        <translation>不正な文字列: サロゲート U+DC00..U+DFFF の前には U+D800..U+DBFF が必要です</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;-&apos;</source>
+        <translation>不正な数値: &apos;-&apos; の後に数字が必要です</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;.&apos;</source>
+        <translation>不正な数値: &apos;.&apos; の後に数字が必要です</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after exponent sign</source>
+        <translation>不正な数値: 指数の符号の後に数字が必要です</translation>
+    </message>
+    <message>
+        <source>invalid BOM; must be 0xEF 0xBB 0xBF if given</source>
+        <translation>不正な BOM: 付けるなら 0xEF 0xBB 0xBF でなければなりません</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2 or %3</source>
+        <translation>不正な文字列: 制御文字 %1 は %2 または %3 とエスケープしなければなりません</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2</source>
+        <translation>不正な文字列: 制御文字 %1 は %2 とエスケープしなければなりません</translation>
+    </message>
+    <message>
+        <source>%1; last read: &apos;%2&apos;</source>
+        <translation>%1（最後に読んだ部分: &apos;%2&apos;）</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>予期しない%1</translation>
+    </message>
+    <message>
+        <source>%1; expected %2</source>
+        <translation>%1（%2 が必要です）</translation>
+    </message>
+    <message>
+        <source>syntax error - %1</source>
+        <translation>構文エラー: %1</translation>
+    </message>
+    <message>
+        <source>syntax error while parsing %1 - %2</source>
+        <translation>%1の解析中に構文エラー: %2</translation>
     </message>
 </context>
 <context>
