@@ -99,10 +99,8 @@ std::string MeasuredColumns(const FitResult &fit) {
     return text;
 }
 
-} // namespace
-
-std::string FitTable(const FitResult &fit, const std::string &model, long double hallFactor,
-                     std::size_t residualRows) {
+// The first lines: the data, the outcome, the model and the Hall factor.
+std::string Headline(const FitResult &fit, const std::string &model, long double hallFactor) {
     const auto &points = fit.residuals;
     long double coldest = points.front().temperatureK, warmest = coldest;
     for (const auto &p : points) {
@@ -128,13 +126,25 @@ std::string FitTable(const FitResult &fit, const std::string &model, long double
                                    "Hall factor %1: the model's %2 is compared with %1 %3"),
                  {Significant(hallFactor, 6), electrons ? "n" : "p", electrons ? "n_H" : "p_H"}) +
              "\n";
+    return t;
+}
 
+// Room for the longest name ("mu_l300_n").
+std::size_t NameWidth(const FitResult &fit) {
+    std::size_t width = 5;
+    for (const auto &e : fit.estimates)
+        width = std::max(width, e.name.size() + 1);
+    return width;
+}
+
+// The estimates with their standard errors and starts, then chi2.
+std::string Estimates(const FitResult &fit) {
     // Room for the longest name and unit ("mu_l300_n", "cm^2/(V s)").
-    std::size_t nameWidth = 5, unitWidth = 7;
-    for (const auto &e : fit.estimates) {
-        nameWidth = std::max(nameWidth, e.name.size() + 1);
+    const std::size_t nameWidth = NameWidth(fit);
+    std::size_t unitWidth = 7;
+    for (const auto &e : fit.estimates)
         unitWidth = std::max(unitWidth, physics::FitUnit(e.parameter.quantity).size() + 1);
-    }
+    std::string t;
     // The headings in the chosen language widen their columns if need be.
     const std::string parameter = Heading(QT_TRANSLATE_NOOP("tessmar-cli-estimates", "parameter"));
     const std::string estimate = Heading(QT_TRANSLATE_NOOP("tessmar-cli-estimates", "estimate"));
@@ -178,56 +188,71 @@ std::string FitTable(const FitResult &fit, const std::string &model, long double
             CliText(QT_TRANSLATE_NOOP(
                 "tessmar-cli", "Standard errors from the sigmas of the data, taken as they are.")) +
             "\n";
+    return t;
+}
 
-    if (fit.estimates.size() > 1) {
-        const std::size_t label = std::max<std::size_t>(6, nameWidth + 1);
-        const std::size_t cell = std::max<std::size_t>(8, nameWidth + 1);
-        t += "\n" + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "correlation")) + "\n" +
-             std::string(label, ' ');
-        for (const auto &e : fit.estimates)
-            t += RightAligned(e.name, cell);
+// The correlations of the estimates, each with each.
+std::string Correlations(const FitResult &fit) {
+    const std::size_t nameWidth = NameWidth(fit);
+    std::string t;
+    const std::size_t label = std::max<std::size_t>(6, nameWidth + 1);
+    const std::size_t cell = std::max<std::size_t>(8, nameWidth + 1);
+    t += "\n" + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "correlation")) + "\n" +
+         std::string(label, ' ');
+    for (const auto &e : fit.estimates)
+        t += RightAligned(e.name, cell);
+    t += "\n";
+    for (std::size_t j = 0; j < fit.estimates.size(); ++j) {
+        t += LeftAligned(fit.estimates[j].name, label);
+        for (const long double c : fit.correlation[j])
+            t += RightAligned(std::isfinite(c) ? Printed("%.3f", static_cast<double>(c)) : "-",
+                              cell);
         t += "\n";
-        for (std::size_t j = 0; j < fit.estimates.size(); ++j) {
-            t += LeftAligned(fit.estimates[j].name, label);
-            for (const long double c : fit.correlation[j])
-                t += RightAligned(std::isfinite(c) ? Printed("%.3f", static_cast<double>(c)) : "-",
-                                  cell);
-            t += "\n";
-        }
     }
+    return t;
+}
 
-    if (residualRows > 0) {
-        // A long table is thinned evenly over the data, so that it still
-        // shows a trend with temperature; the JSON keeps every point.
-        const std::size_t stride =
-            residualRows >= points.size() ? 1 : (points.size() + residualRows - 1) / residualRows;
-        const std::string label =
-            fit.errorsScaled ? CliText(QT_TRANSLATE_NOOP("tessmar-cli", "ln(model/measured)"))
-                             : CliText(QT_TRANSLATE_NOOP("tessmar-cli", "ln(model/measured)/s"));
-        t += "\n" + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "residuals"));
-        if (stride > 1)
-            t += " " +
-                 CliText(QT_TRANSLATE_NOOP("tessmar-cli",
-                                           "(every %1 of %2 points; --residuals all lists each)"),
-                         {Ordinal(stride), std::to_string(points.size())});
-        const bool joint = IsJoint(fit);
-        t += "\n" + RightAligned("T_K", 9) +
-             (joint ? RightAligned(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "column")), 16) : "") +
-             RightAligned(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "measured")), 15) +
-             RightAligned(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "model")), 15) + "  " + label +
+// The residuals, at most `residualRows` rows spread over the data.
+std::string Residuals(const FitResult &fit, std::size_t residualRows) {
+    const auto &points = fit.residuals;
+    std::string t;
+    // A long table is thinned evenly over the data, so that it still
+    // shows a trend with temperature; the JSON keeps every point.
+    const std::size_t stride =
+        residualRows >= points.size() ? 1 : (points.size() + residualRows - 1) / residualRows;
+    const std::string label =
+        fit.errorsScaled ? CliText(QT_TRANSLATE_NOOP("tessmar-cli", "ln(model/measured)"))
+                         : CliText(QT_TRANSLATE_NOOP("tessmar-cli", "ln(model/measured)/s"));
+    t += "\n" + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "residuals"));
+    if (stride > 1)
+        t += " " + CliText(QT_TRANSLATE_NOOP("tessmar-cli",
+                                             "(every %1 of %2 points; --residuals all lists each)"),
+                           {Ordinal(stride), std::to_string(points.size())});
+    const bool joint = IsJoint(fit);
+    t += "\n" + RightAligned("T_K", 9) +
+         (joint ? RightAligned(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "column")), 16) : "") +
+         RightAligned(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "measured")), 15) +
+         RightAligned(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "model")), 15) + "  " + label + "\n";
+    for (std::size_t i = 0; i < points.size(); i += stride) {
+        const auto &p = points[i];
+        t += RightAligned(Printed("%.2f", static_cast<double>(p.temperatureK)), 9) +
+             (joint ? RightAligned(ColumnName(fit, p), 16) : "") +
+             RightAligned(Significant(p.measuredCm3, 4), 15) +
+             RightAligned(Significant(p.modelCm3, 4), 15) +
+             RightAligned(Printed("%+.4f", static_cast<double>(p.residual)),
+                          2 + DisplayWidth(label)) +
              "\n";
-        for (std::size_t i = 0; i < points.size(); i += stride) {
-            const auto &p = points[i];
-            t += RightAligned(Printed("%.2f", static_cast<double>(p.temperatureK)), 9) +
-                 (joint ? RightAligned(ColumnName(fit, p), 16) : "") +
-                 RightAligned(Significant(p.measuredCm3, 4), 15) +
-                 RightAligned(Significant(p.modelCm3, 4), 15) +
-                 RightAligned(Printed("%+.4f", static_cast<double>(p.residual)),
-                              2 + DisplayWidth(label)) +
-                 "\n";
-        }
     }
+    return t;
+}
 
+} // namespace
+
+std::string FitTable(const FitResult &fit, const std::string &model, long double hallFactor,
+                     std::size_t residualRows) {
+    std::string t = Headline(fit, model, hallFactor) + Estimates(fit);
+    if (fit.estimates.size() > 1) t += Correlations(fit);
+    if (residualRows > 0) t += Residuals(fit, residualRows);
     if (!fit.warningTexts.empty()) {
         t += "\n" + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "warnings")) + "\n";
         for (const MessageText &w : fit.warningTexts)
