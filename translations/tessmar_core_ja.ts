@@ -1271,7 +1271,7 @@ Exit status: 0 done, 1 the output could not be written, 2 bad input,
     </message>
     <message>
         <source>Use one: --donor P:1E19 (the species of --material); a dopant of your own: --donor FILE.json:1E19 (keys in README.md).</source>
-        <translation>使い方: --donor P:1E19（--material の不純物種）。独自のドーパント: --donor FILE.json:1E19（キーは README.md を参照）。</translation>
+        <translation>指定例: --donor P:1E19（--material の不純物種）。独自のドーパント: --donor FILE.json:1E19（キーは README.md を参照）。</translation>
     </message>
     <message>
         <source>%1th</source>
@@ -1311,7 +1311,7 @@ Exit status: 0 done, 1 the output could not be written, 2 bad input,
     </message>
     <message>
         <source>undetermined</source>
-        <translation>決まらない</translation>
+        <translation>不定</translation>
     </message>
     <message>
         <source>(from the data)</source>
