@@ -110,7 +110,7 @@ class TreeReader final : public nlohmann::json_sax<Json> {
         const bool syntax = what.starts_with("parse error"); // not shown: matched
         if (rules_.keyBeforeValueErrors && !syntax && !key_.empty())
             return Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\": %2"),
-                                      {ShownInMessage(key_), what}));
+                                      {ShownInMessage(key_), JsonParserMessage(what)}));
         return Fail(JsonParserMessage(what));
     }
 

@@ -136,8 +136,13 @@ std::optional<MessageArgument> SyntaxError(std::string_view text) {
 } // namespace
 
 MessageArgument JsonParserMessage(const std::string &what) {
-    constexpr std::string_view kAtLine = "parse error at line "; // not shown: matched
+    constexpr std::string_view kAtLine = "parse error at line ";        // not shown: matched
+    constexpr std::string_view kOverflow = "number overflow parsing '"; // not shown: matched
     constexpr std::string_view kColumn = ", column ";
+    // A number beyond the parser's doubles has no position.
+    if (what.starts_with(kOverflow) && what.ends_with('\'') && what.size() > kOverflow.size())
+        return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "number overflow parsing '%1'"),
+                             {what.substr(kOverflow.size(), what.size() - kOverflow.size() - 1)});
     if (!what.starts_with(kAtLine)) return what;
     const std::size_t comma = what.find(kColumn, kAtLine.size());
     const std::size_t colon = what.find(": ", kAtLine.size());

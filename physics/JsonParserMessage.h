@@ -3,7 +3,8 @@
 // column 21: syntax error while parsing object separator - unexpected
 // number literal; expected ':'"), built from a small set of phrases, so
 // the message is taken apart into those phrases and each is looked up in
-// the catalogue. Internal to ExtendedJson.cpp.
+// the catalogue; so is "number overflow parsing '1e400'", said of a number
+// beyond its doubles. Internal to ExtendedJson.cpp.
 #pragma once
 
 #include <string>

@@ -899,6 +899,10 @@
         <source>syntax error while parsing %1 - %2</source>
         <translation>syntax error while parsing %1 - %2</translation>
     </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>number overflow parsing &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>tessmar-cli</name>

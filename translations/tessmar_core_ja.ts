@@ -899,6 +899,10 @@
         <source>syntax error while parsing %1 - %2</source>
         <translation>%1の解析中に構文エラー: %2</translation>
     </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>数値 &apos;%1&apos; は読み取れる範囲を超えています</translation>
+    </message>
 </context>
 <context>
     <name>tessmar-cli</name>

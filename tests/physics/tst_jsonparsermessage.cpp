@@ -21,7 +21,7 @@ std::string ParserSays(const std::string &text) {
     try {
         const nlohmann::json parsed = nlohmann::json::parse(text);
         return parsed.dump();
-    } catch (const nlohmann::json::parse_error &e) {
+    } catch (const nlohmann::json::exception &e) {
         const std::string what = e.what();
         return what.substr(what.find("] ") + 2);
     }
@@ -59,6 +59,7 @@ TEST(JsonParserMessage, PhrasesInTheCatalogueAndTheParsersSentenceKept) {
          {"2", "0", "U+000A (LF)", "\\u000A", "\\n", "\"<U+000A>"}},
         {"end of input", "{\"a\": 1", {"1", "8", "'}'"}},
         {"empty", "", {"1", "1"}},
+        {"number beyond the doubles", "{\"a\": 1e400}", {"1e400"}},
         {"text read holds the parser's words",
          "{\"a\": \"x'; expected \x01",
          {"1", "21", "U+0001 (SOH)", "\\u0001", "\"x'; expected <U+0001>"}},
