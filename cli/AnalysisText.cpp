@@ -5,6 +5,8 @@
 
 #include "AnalysisNotes.h"
 #include "AnalysisReport.h"
+#include "CliText.h"
+#include "DisplayWidth.h"
 #include "NumberText.h"
 
 namespace tessmar::cli {
@@ -43,8 +45,9 @@ std::string Kelvin(const Crossing &crossing, const physics::Regimes &regimes) {
 }
 
 // The table's columns: the first left-aligned, the others right-aligned,
-// each at least as wide as the layout asks and one character wider than its
-// widest cell, so that two cells never touch whatever the numbers.
+// each at least as wide as the layout asks and one column wider than its
+// widest cell, so that two cells never touch whatever the numbers or the
+// language (widths in terminal columns: a Japanese character takes two).
 struct Column {
     std::string heading;
     std::size_t width;
@@ -52,16 +55,16 @@ struct Column {
 
 std::string Table(std::vector<Column> columns, const std::vector<std::vector<std::string>> &rows) {
     for (Column &column : columns)
-        column.width = std::max(column.width, column.heading.size() + 1);
+        column.width = std::max(column.width, DisplayWidth(column.heading) + 1);
     for (const std::vector<std::string> &row : rows)
         for (std::size_t c = 0; c < columns.size(); ++c)
-            columns[c].width = std::max(columns[c].width, row[c].size() + 1);
+            columns[c].width = std::max(columns[c].width, DisplayWidth(row[c]) + 1);
     const auto line = [&](const auto &cellOf) {
         std::string text;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const std::string &cell = cellOf(c);
-            const std::string fill(columns[c].width - cell.size(), ' ');
-            text += c == 0 ? cell + fill : fill + cell;
+            text +=
+                c == 0 ? LeftAligned(cell, columns[c].width) : RightAligned(cell, columns[c].width);
         }
         return text + '\n';
     };
@@ -73,56 +76,81 @@ std::string Table(std::vector<Column> columns, const std::vector<std::vector<std
 }
 
 std::string RegimeTable(const physics::Regimes &r) {
-    std::string out = "Regimes from " + Fixed(r.fromK, 2) + " K to " + Fixed(r.toK, 2) +
-                      " K (accurate solver, to 0.01 K)\n\n";
+    std::string out =
+        CliText(QT_TRANSLATE_NOOP("tessmar-cli",
+                                  "Regimes from %1 K to %2 K (accurate solver, to 0.01 K)"),
+                {Fixed(r.fromK, 2), Fixed(r.toK, 2)}) +
+        "\n\n";
     std::vector<std::vector<std::string>> rows;
     rows.reserve(r.levels.size());
     for (const physics::LevelRegime &level : r.levels) {
         const bool donor = level.level.kind == physics::LevelKind::Donor;
-        rows.push_back({(donor ? "donor " : "acceptor ") + std::to_string(level.number),
+        const std::string number = std::to_string(level.number);
+        rows.push_back({donor ? CliText(QT_TRANSLATE_NOOP("tessmar-cli", "donor %1"), {number})
+                              : CliText(QT_TRANSLATE_NOOP("tessmar-cli", "acceptor %1"), {number}),
                         General(level.level.depthMeV), General(level.level.densityCm3),
                         General(level.degeneracy), Kelvin(level.half, r), Kelvin(level.mostly, r)});
     }
-    out += Table({{"level", 12},
-                  {"depth meV", 11},
-                  {"density cm^-3", 15},
+    out += Table({{CliText(QT_TRANSLATE_NOOP("tessmar-cli", "level")), 12},
+                  {CliText(QT_TRANSLATE_NOOP("tessmar-cli", "depth meV")), 11},
+                  {CliText(QT_TRANSLATE_NOOP("tessmar-cli", "density cm^-3")), 15},
                   {"g", 6},
-                  {"50 % ionised", 14},
-                  {"90 % ionised", 14}},
+                  {CliText(QT_TRANSLATE_NOOP("tessmar-cli", "50 % ionised")), 14},
+                  {CliText(QT_TRANSLATE_NOOP("tessmar-cli", "90 % ionised")), 14}},
                  rows);
-    if (r.levels.empty()) out += "(no level with a density)\n";
+    if (r.levels.empty())
+        out += CliText(QT_TRANSLATE_NOOP("tessmar-cli", "(no level with a density)")) + "\n";
     for (const physics::LevelRegime &level : r.levels)
         if (!level.half.rising || !level.mostly.rising) {
-            out += "* the fraction falls through the mark there\n";
+            out += CliText(QT_TRANSLATE_NOOP("tessmar-cli",
+                                             "* the fraction falls through the mark there")) +
+                   "\n";
             break;
         }
-    out += "\nintrinsic onset, n_i = |sum Nd - sum Na| = " + General(r.netDopingCm3) +
-           " cm^-3: " + Kelvin(r.intrinsicOnset, r) + '\n';
+    out += "\n" +
+           CliText(QT_TRANSLATE_NOOP("tessmar-cli",
+                                     "intrinsic onset, n_i = |sum Nd - sum Na| = %1 cm^-3: %2"),
+                   {General(r.netDopingCm3), Kelvin(r.intrinsicOnset, r)}) +
+           '\n';
     if (r.saturationFromK)
-        out += "saturation (the majority levels 90 % ionised) from " +
-               Fixed(*r.saturationFromK, 2) + " K\n";
+        out += CliText(QT_TRANSLATE_NOOP("tessmar-cli",
+                                         "saturation (the majority levels 90 % ionised) from %1 K"),
+                       {Fixed(*r.saturationFromK, 2)}) +
+               "\n";
     return out;
 }
 
 std::string Correction(const physics::ArrheniusLine &line, const std::string &carrier) {
     const bool uncompensated = line.prefactorExponent == physics::kUncompensatedExponent;
-    return std::string("  ln(") + carrier + " / T^" + (uncompensated ? "3/4" : "3/2") + "), " +
-           (uncompensated ? "uncompensated" : "compensated") +
-           " freeze-out: E = " + Fixed(line.energyMeV, 3) + " +- " + Sigma(line.sigmaMeV) +
-           " meV, level depth " + (uncompensated ? "2E = " : "E = ") +
-           Fixed(physics::LevelDepthMeV(line), 3) + " meV\n";
+    const char *source =
+        uncompensated
+            ? QT_TRANSLATE_NOOP("tessmar-cli",
+                                "ln(%1 / T^3/4), uncompensated freeze-out: E = %2 +- %3 "
+                                "meV, level depth 2E = %4 meV")
+            : QT_TRANSLATE_NOOP("tessmar-cli", "ln(%1 / T^3/2), compensated freeze-out: E "
+                                               "= %2 +- %3 meV, level depth E = %4 meV");
+    return "  " +
+           CliText(source, {carrier, Fixed(line.energyMeV, 3), Sigma(line.sigmaMeV),
+                            Fixed(physics::LevelDepthMeV(line), 3)}) +
+           "\n";
 }
 
 std::string ArrheniusText(const physics::ArrheniusResult &a) {
     const std::string carrier = a.carrier == physics::Carrier::Electrons ? "n" : "p";
-    std::string out = "\nArrhenius fit of " + carrier + " from " + General(a.fromK) + " K to " +
-                      General(a.toK) + " K, " + std::to_string(a.points) + " points\n";
-    out += "  slope energy of ln " + carrier + ": " + Fixed(a.raw.energyMeV, 3) + " +- " +
-           Sigma(a.raw.sigmaMeV) + " meV\n";
+    std::string out =
+        "\n" +
+        CliText(
+            QT_TRANSLATE_NOOP("tessmar-cli", "Arrhenius fit of %1 from %2 K to %3 K, %4 points"),
+            {carrier, General(a.fromK), General(a.toK), std::to_string(a.points)}) +
+        "\n";
+    out += "  " +
+           CliText(QT_TRANSLATE_NOOP("tessmar-cli", "slope energy of ln %1: %2 +- %3 meV"),
+                   {carrier, Fixed(a.raw.energyMeV, 3), Sigma(a.raw.sigmaMeV)}) +
+           "\n";
     for (const physics::ArrheniusLine &line : a.fits)
         out += Correction(line, carrier);
-    for (const std::string &note : ArrheniusNotes(a))
-        out += "  note: " + note + '\n';
+    for (const MessageText &note : ArrheniusNotes(a))
+        out += "  " + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "note: %1"), {note}) + '\n';
     return out;
 }
 

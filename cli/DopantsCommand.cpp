@@ -1,5 +1,6 @@
 // tessmar-cli dopants: the species of the built-in materials with every
 // value and its source, as text or as JSON (each entry a dopant file).
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,7 @@
 #include "CliOutput.h"
 #include "CliText.h"
 #include "Commands.h"
+#include "DisplayWidth.h"
 #include "DopantFile.h"
 #include "MaterialFile.h"
 
@@ -22,27 +24,40 @@ std::string Full(long double value) {
     return std::string(buffer, result.ptr);
 }
 
+// A value's label under its species, "      depth      ", padded to its
+// column in terminal columns.
+std::string Label(const char *source, std::size_t columns) {
+    const std::string label = CliText(source);
+    return "      " + LeftAligned(label, std::max(columns, DisplayWidth(label) + 1));
+}
+
 std::string Describe(const physics::BuiltinDopant &dopant) {
+    constexpr std::size_t kLabelColumns = 11;
     const physics::Level &level = dopant.level;
     const bool donor = level.kind == physics::LevelKind::Donor;
-    std::string text = "  " + level.species + (donor ? "  donor, " : "  acceptor, ") +
-                       Full(level.depthMeV) + " meV " + (donor ? "below Ec" : "above Ev") +
-                       ", g0 " + Full(level.degeneracy.value_or(0)) + "\n";
+    std::string text =
+        "  " +
+        CliText(donor ? QT_TRANSLATE_NOOP("tessmar-cli", "%1  donor, %2 meV below Ec, g0 %3")
+                      : QT_TRANSLATE_NOOP("tessmar-cli", "%1  acceptor, %2 meV above Ev, g0 %3"),
+                {level.species, Full(level.depthMeV), Full(level.degeneracy.value_or(0))}) +
+        "\n";
     if (level.depthLowering)
-        text += "      depth      E(N) = E0 / (1 + (N / " +
-                Full(level.depthLowering->referenceCm3) + " cm^-3)^" +
+        text += Label(QT_TRANSLATE_NOOP("tessmar-cli", "depth"), kLabelColumns) +
+                "E(N) = E0 / (1 + (N / " + Full(level.depthLowering->referenceCm3) + " cm^-3)^" +
                 Full(level.depthLowering->exponent) + ")\n";
     if (level.localisation)
-        text += "      localised  b(N) = 1 / (1 + (N / " + Full(level.localisation->referenceCm3) +
-                " cm^-3)^" + Full(level.localisation->exponent) + ")\n";
+        text += Label(QT_TRANSLATE_NOOP("tessmar-cli", "localised"), kLabelColumns) +
+                "b(N) = 1 / (1 + (N / " + Full(level.localisation->referenceCm3) + " cm^-3)^" +
+                Full(level.localisation->exponent) + ")\n";
     if (!level.excitedStates.empty()) {
-        text += "      excited   ";
+        // Each state starts with a space of its own.
+        text += Label(QT_TRANSLATE_NOOP("tessmar-cli", "excited"), kLabelColumns - 1);
         for (const physics::ExcitedState &state : level.excitedStates)
-            text +=
-                " " + Full(state.aboveGroundMeV) + " meV above (g " + Full(state.degeneracy) + ")";
+            text += " " + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "%1 meV above (g %2)"),
+                                  {Full(state.aboveGroundMeV), Full(state.degeneracy)});
         text += "\n";
     }
-    text += "      source     " + dopant.source + "\n";
+    text += Label(QT_TRANSLATE_NOOP("tessmar-cli", "source"), kLabelColumns) + dopant.source + "\n";
     return text;
 }
 
@@ -83,15 +98,23 @@ int DopantsCommand(const std::vector<std::string> &args) {
             out += (m ? "," : "") + key + ":[" + entries + "]";
         } else {
             out += ShownInMessage(name) + "\n" +
-                   (entries.empty() ? "  no built-in species: give a depth (--donor MEV:CM3) or a "
-                                      "dopant file\n"
-                                    : entries) +
+                   (entries.empty()
+                        ? "  " +
+                              CliText(QT_TRANSLATE_NOOP("tessmar-cli",
+                                                        "no built-in species: give a depth "
+                                                        "(--donor MEV:CM3) or a dopant file")) +
+                              "\n"
+                        : entries) +
                    "\n";
         }
     }
-    out += json ? "}\n"
-                : "Use one: --donor P:1E19 (the species of --material); a dopant of your own: "
-                  "--donor FILE.json:1E19 (keys in README.md).\n";
+    out += json
+               ? "}\n"
+               : CliText(QT_TRANSLATE_NOOP("tessmar-cli",
+                                           "Use one: --donor P:1E19 (the species of --material); a "
+                                           "dopant of your own: --donor FILE.json:1E19 (keys in "
+                                           "README.md).")) +
+                     "\n";
     return WriteStdout(out)
                ? kExitOk
                : Fail(kExitWriteFailed,

@@ -215,8 +215,10 @@ int FitCommand(const std::vector<std::string> &args) {
     }
     const bool converged = fit.status == physics::FitStatus::Converged;
     if (options.json || converged) {
+        // The model line in the chosen language ("5 levels").
+        const auto model = ModelSummaryText(start.model);
         const std::string text = options.json ? FitJson(fit)
-                                              : FitTable(fit, ModelSummary(start.model),
+                                              : FitTable(fit, model ? Shown(*model) : "",
                                                          request.hallFactor, residualRows);
         if (!WriteStdout(text)) return Fail(kExitWriteFailed, FileErrorText());
     }

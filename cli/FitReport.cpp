@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CliText.h"
+#include "DisplayWidth.h"
 
 namespace tessmar::cli {
 
@@ -38,39 +39,40 @@ std::string Estimate(long double value, long double sigma) {
     return Significant(value, digits);
 }
 
-std::string Padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
-}
-
-std::string Right(const std::string &text, std::size_t width) {
-    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
-}
-
 // A number within the doubles, or null.
 nlohmann::ordered_json Number(long double value) {
     if (!std::isfinite(static_cast<double>(value))) return nullptr;
     return static_cast<double>(value);
 }
 
-// "st", "nd", "rd" or "th" after a count: the 2nd, the 11th, the 23rd.
-const char *Ordinal(std::size_t n) {
-    if (n % 100 >= 11 && n % 100 <= 13) return "th";
+// The ordinal of a count: the 2nd, the 11th, the 23rd (a catalogue text,
+// since other languages count otherwise).
+MessageText Ordinal(std::size_t n) {
+    const auto text = [n](const char *source) {
+        return MessageText{kCliContext, source, {std::to_string(n)}};
+    };
+    if (n % 100 >= 11 && n % 100 <= 13) return text(QT_TRANSLATE_NOOP("tessmar-cli", "%1th"));
     switch (n % 10) {
     case 1:
-        return "st";
+        return text(QT_TRANSLATE_NOOP("tessmar-cli", "%1st"));
     case 2:
-        return "nd";
+        return text(QT_TRANSLATE_NOOP("tessmar-cli", "%1nd"));
     case 3:
-        return "rd";
+        return text(QT_TRANSLATE_NOOP("tessmar-cli", "%1rd"));
     default:
-        return "th";
+        return text(QT_TRANSLATE_NOOP("tessmar-cli", "%1th"));
     }
 }
 
 } // namespace
 
 namespace {
+
+// A heading of the estimates' table: a context of its own, where "start"
+// is the start value of a parameter, not the start of the fit.
+std::string Heading(const char *source) {
+    return Shown(MessageText{"tessmar-cli-estimates", source, {}});
+}
 
 // A joint fit has rows of other columns than the density.
 bool IsJoint(const FitResult &fit) {
@@ -97,10 +99,8 @@ std::string MeasuredColumns(const FitResult &fit) {
     return text;
 }
 
-} // namespace
-
-std::string FitTable(const FitResult &fit, const std::string &model, long double hallFactor,
-                     std::size_t residualRows) {
+// The first lines: the data, the outcome, the model and the Hall factor.
+std::string Headline(const FitResult &fit, const std::string &model, long double hallFactor) {
     const auto &points = fit.residuals;
     long double coldest = points.front().temperatureK, warmest = coldest;
     for (const auto &p : points) {
@@ -108,81 +108,151 @@ std::string FitTable(const FitResult &fit, const std::string &model, long double
         warmest = std::max(warmest, p.temperatureK);
     }
     const bool electrons = fit.carriers == physics::Carriers::Electrons;
-    std::string t = "Fit of " + std::to_string(points.size()) + " points of " +
-                    MeasuredColumns(fit) + " from " + Significant(coldest, 6) + " K to " +
-                    Significant(warmest, 6) + " K: ";
-    t += fit.status == physics::FitStatus::Converged
-             ? "converged in " + std::to_string(fit.iterations) +
-                   (fit.iterations == 1 ? " iteration\n" : " iterations\n")
-             : (fit.messageText ? Shown(*fit.messageText) : fit.message) + "\n";
-    t += "Model: " + model + "\n";
+    const std::string iterations = std::to_string(fit.iterations);
+    const std::string outcome =
+        fit.status != physics::FitStatus::Converged
+            ? (fit.messageText ? Shown(*fit.messageText) : fit.message)
+        : fit.iterations == 1
+            ? CliText(QT_TRANSLATE_NOOP("tessmar-cli", "converged in %1 iteration"), {iterations})
+            : CliText(QT_TRANSLATE_NOOP("tessmar-cli", "converged in %1 iterations"), {iterations});
+    std::string t =
+        CliText(QT_TRANSLATE_NOOP("tessmar-cli", "Fit of %1 points of %2 from %3 K to %4 K: %5"),
+                {std::to_string(points.size()), MeasuredColumns(fit), Significant(coldest, 6),
+                 Significant(warmest, 6), outcome});
+    t += "\n" + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "Model: %1"), {model}) + "\n";
     if (hallFactor != 1)
-        t += "Hall factor " + Significant(hallFactor, 6) + ": the model's " +
-             (electrons ? "n" : "p") + " is compared with " + Significant(hallFactor, 6) +
-             (electrons ? " n_H" : " p_H") + "\n";
+        t += CliText(
+                 QT_TRANSLATE_NOOP("tessmar-cli",
+                                   "Hall factor %1: the model's %2 is compared with %1 %3"),
+                 {Significant(hallFactor, 6), electrons ? "n" : "p", electrons ? "n_H" : "p_H"}) +
+             "\n";
+    return t;
+}
 
+// Room for the longest name ("mu_l300_n").
+std::size_t NameWidth(const FitResult &fit) {
+    std::size_t width = 5;
+    for (const auto &e : fit.estimates)
+        width = std::max(width, e.name.size() + 1);
+    return width;
+}
+
+// The estimates with their standard errors and starts, then chi2.
+std::string Estimates(const FitResult &fit) {
     // Room for the longest name and unit ("mu_l300_n", "cm^2/(V s)").
-    std::size_t nameWidth = 5, unitWidth = 7;
-    for (const auto &e : fit.estimates) {
-        nameWidth = std::max(nameWidth, e.name.size() + 1);
+    const std::size_t nameWidth = NameWidth(fit);
+    std::size_t unitWidth = 7;
+    for (const auto &e : fit.estimates)
         unitWidth = std::max(unitWidth, physics::FitUnit(e.parameter.quantity).size() + 1);
-    }
-    t += "\n" + Padded("parameter", nameWidth + unitWidth) + Right("estimate", 16) + "  " +
-         Padded("std. error", 13) + "start\n";
+    std::string t;
+    // The headings in the chosen language widen their columns if need be.
+    const std::string parameter = Heading(QT_TRANSLATE_NOOP("tessmar-cli-estimates", "parameter"));
+    const std::string estimate = Heading(QT_TRANSLATE_NOOP("tessmar-cli-estimates", "estimate"));
+    const std::string error = Heading(QT_TRANSLATE_NOOP("tessmar-cli-estimates", "std. error"));
+    const std::string undetermined = CliText(QT_TRANSLATE_NOOP("tessmar-cli", "undetermined"));
+    if (nameWidth + unitWidth <= DisplayWidth(parameter))
+        unitWidth = DisplayWidth(parameter) + 1 - nameWidth; // spans the name and unit columns
+    const std::size_t estimateWidth = std::max<std::size_t>(16, DisplayWidth(estimate) + 1);
+    const std::size_t errorWidth =
+        std::max({std::size_t{13}, DisplayWidth(error) + 1, DisplayWidth(undetermined) + 1});
+    t += "\n" + LeftAligned(parameter, nameWidth + unitWidth) +
+         RightAligned(estimate, estimateWidth) + "  " + LeftAligned(error, errorWidth) +
+         Heading(QT_TRANSLATE_NOOP("tessmar-cli-estimates", "start")) + "\n";
     for (const auto &e : fit.estimates) {
-        t += Padded(e.name, nameWidth) +
-             Padded(std::string(physics::FitUnit(e.parameter.quantity)), unitWidth);
-        t += Right(Estimate(e.value, e.sigma), 16) + "  ";
-        t += Padded(std::isfinite(e.sigma) ? Significant(e.sigma, 2) : "undetermined", 13);
-        t += Significant(e.start, 4) + (e.guessed ? " (from the data)" : "") + "\n";
+        t += LeftAligned(e.name, nameWidth) +
+             LeftAligned(physics::FitUnit(e.parameter.quantity), unitWidth);
+        t += RightAligned(Estimate(e.value, e.sigma), estimateWidth) + "  ";
+        t += LeftAligned(std::isfinite(e.sigma) ? Significant(e.sigma, 2) : undetermined,
+                         errorWidth);
+        t += Significant(e.start, 4) +
+             (e.guessed ? " " + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "(from the data)")) : "") +
+             "\n";
     }
 
-    t += "\nchi2 = " + Significant(fit.chi2, 4) + ", " + std::to_string(fit.dof) +
-         " degrees of freedom, reduced chi2 = " + Significant(fit.reducedChi2, 4);
+    t += "\n" + CliText(QT_TRANSLATE_NOOP("tessmar-cli",
+                                          "chi2 = %1, %2 degrees of freedom, reduced chi2 = %3"),
+                        {Significant(fit.chi2, 4), std::to_string(fit.dof),
+                         Significant(fit.reducedChi2, 4)});
     if (fit.errorsScaled)
-        t += " (rms deviation " +
-             Printed("%.3g", static_cast<double>(std::sqrt(fit.reducedChi2) * 100)) +
-             " %)\nStandard errors scaled by the reduced chi2: the data give no sigma.\n";
+        t += " " +
+             CliText(QT_TRANSLATE_NOOP("tessmar-cli", "(rms deviation %1 %)"),
+                     {Printed("%.3g", static_cast<double>(std::sqrt(fit.reducedChi2) * 100))}) +
+             "\n" +
+             CliText(QT_TRANSLATE_NOOP(
+                 "tessmar-cli",
+                 "Standard errors scaled by the reduced chi2: the data give no sigma.")) +
+             "\n";
     else
-        t += "\nStandard errors from the sigmas of the data, taken as they are.\n";
+        t +=
+            "\n" +
+            CliText(QT_TRANSLATE_NOOP(
+                "tessmar-cli", "Standard errors from the sigmas of the data, taken as they are.")) +
+            "\n";
+    return t;
+}
 
-    if (fit.estimates.size() > 1) {
-        const std::size_t label = std::max<std::size_t>(6, nameWidth + 1);
-        const std::size_t cell = std::max<std::size_t>(8, nameWidth + 1);
-        t += "\ncorrelation\n" + std::string(label, ' ');
-        for (const auto &e : fit.estimates)
-            t += Right(e.name, cell);
+// The correlations of the estimates, each with each.
+std::string Correlations(const FitResult &fit) {
+    const std::size_t nameWidth = NameWidth(fit);
+    std::string t;
+    const std::size_t label = std::max<std::size_t>(6, nameWidth + 1);
+    const std::size_t cell = std::max<std::size_t>(8, nameWidth + 1);
+    t += "\n" + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "correlation")) + "\n" +
+         std::string(label, ' ');
+    for (const auto &e : fit.estimates)
+        t += RightAligned(e.name, cell);
+    t += "\n";
+    for (std::size_t j = 0; j < fit.estimates.size(); ++j) {
+        t += LeftAligned(fit.estimates[j].name, label);
+        for (const long double c : fit.correlation[j])
+            t += RightAligned(std::isfinite(c) ? Printed("%.3f", static_cast<double>(c)) : "-",
+                              cell);
         t += "\n";
-        for (std::size_t j = 0; j < fit.estimates.size(); ++j) {
-            t += Padded(fit.estimates[j].name, label);
-            for (const long double c : fit.correlation[j])
-                t += Right(std::isfinite(c) ? Printed("%.3f", static_cast<double>(c)) : "-", cell);
-            t += "\n";
-        }
     }
+    return t;
+}
 
-    if (residualRows > 0) {
-        // A long table is thinned evenly over the data, so that it still
-        // shows a trend with temperature; the JSON keeps every point.
-        const std::size_t stride =
-            residualRows >= points.size() ? 1 : (points.size() + residualRows - 1) / residualRows;
-        const std::string label = fit.errorsScaled ? "ln(model/measured)" : "ln(model/measured)/s";
-        t += "\nresiduals";
-        if (stride > 1)
-            t += " (every " + std::to_string(stride) + Ordinal(stride) + " of " +
-                 std::to_string(points.size()) + " points; --residuals all lists each)";
-        const bool joint = IsJoint(fit);
-        t += "\n" + Right("T_K", 9) + (joint ? Right("column", 16) : "") + Right("measured", 15) +
-             Right("model", 15) + "  " + label + "\n";
-        for (std::size_t i = 0; i < points.size(); i += stride) {
-            const auto &p = points[i];
-            t += Right(Printed("%.2f", static_cast<double>(p.temperatureK)), 9) +
-                 (joint ? Right(ColumnName(fit, p), 16) : "") +
-                 Right(Significant(p.measuredCm3, 4), 15) + Right(Significant(p.modelCm3, 4), 15) +
-                 Right(Printed("%+.4f", static_cast<double>(p.residual)), 2 + label.size()) + "\n";
-        }
+// The residuals, at most `residualRows` rows spread over the data.
+std::string Residuals(const FitResult &fit, std::size_t residualRows) {
+    const auto &points = fit.residuals;
+    std::string t;
+    // A long table is thinned evenly over the data, so that it still
+    // shows a trend with temperature; the JSON keeps every point.
+    const std::size_t stride =
+        residualRows >= points.size() ? 1 : (points.size() + residualRows - 1) / residualRows;
+    const std::string label =
+        fit.errorsScaled ? CliText(QT_TRANSLATE_NOOP("tessmar-cli", "ln(model/measured)"))
+                         : CliText(QT_TRANSLATE_NOOP("tessmar-cli", "ln(model/measured)/s"));
+    t += "\n" + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "residuals"));
+    if (stride > 1)
+        t += " " + CliText(QT_TRANSLATE_NOOP("tessmar-cli",
+                                             "(every %1 of %2 points; --residuals all lists each)"),
+                           {Ordinal(stride), std::to_string(points.size())});
+    const bool joint = IsJoint(fit);
+    t += "\n" + RightAligned("T_K", 9) +
+         (joint ? RightAligned(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "column")), 16) : "") +
+         RightAligned(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "measured")), 15) +
+         RightAligned(CliText(QT_TRANSLATE_NOOP("tessmar-cli", "model")), 15) + "  " + label + "\n";
+    for (std::size_t i = 0; i < points.size(); i += stride) {
+        const auto &p = points[i];
+        t += RightAligned(Printed("%.2f", static_cast<double>(p.temperatureK)), 9) +
+             (joint ? RightAligned(ColumnName(fit, p), 16) : "") +
+             RightAligned(Significant(p.measuredCm3, 4), 15) +
+             RightAligned(Significant(p.modelCm3, 4), 15) +
+             RightAligned(Printed("%+.4f", static_cast<double>(p.residual)),
+                          2 + DisplayWidth(label)) +
+             "\n";
     }
+    return t;
+}
 
+} // namespace
+
+std::string FitTable(const FitResult &fit, const std::string &model, long double hallFactor,
+                     std::size_t residualRows) {
+    std::string t = Headline(fit, model, hallFactor) + Estimates(fit);
+    if (fit.estimates.size() > 1) t += Correlations(fit);
+    if (residualRows > 0) t += Residuals(fit, residualRows);
     if (!fit.warningTexts.empty()) {
         t += "\n" + CliText(QT_TRANSLATE_NOOP("tessmar-cli", "warnings")) + "\n";
         for (const MessageText &w : fit.warningTexts)

@@ -108,13 +108,13 @@ class Keys {
 // objects in it ("excited_states") and no deeper; a deeply nested hostile
 // text is refused as it is read.
 JsonValue ParseObject(std::string_view text, const std::string &origin) {
-    JsonObjectRead read = ReadJsonObject(text, {.whole = "text",
+    JsonObjectRead read = ReadJsonObject(text, {.whole = QT_TRANSLATE_NOOP("tessmar", "text"),
                                                 .refuseDeeper = true,
                                                 .containersInLists = true,
                                                 .keyBeforeValueErrors = true});
-    if (!read.problem.empty())
+    if (read.problem)
         throw DopantFileError(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "dopant '%1': %2%3"),
-                                            {ShownInMessage(origin), "", read.problem}));
+                                            {ShownInMessage(origin), "", *read.problem}));
     return std::move(read.object);
 }
 

@@ -3,8 +3,10 @@
 #include <cctype>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "FloatErrors.h"
+#include "JsonParserMessage.h"
 #include "NumberText.h"
 
 namespace tessmar::physics {
@@ -32,7 +34,7 @@ class TreeReader final : public nlohmann::json_sax<Json> {
     explicit TreeReader(const JsonRules &rules) : rules_(rules) {}
 
     JsonValue root;
-    std::string error; // the first problem, when parsing stopped early
+    std::optional<MessageArgument> error; // the first problem, when parsing stopped early
 
     bool null() override { return Put(JsonValue{}); }
     bool boolean(bool value) override {
@@ -59,8 +61,9 @@ class TreeReader final : public nlohmann::json_sax<Json> {
         try {
             return Put(OfNumber(StrToFloat(text)));
         } catch (const ConvertError &) {
-            return Fail("key \"" + ShownInMessage(key_) + "\": the number " + ShownInMessage(text) +
-                        " is out of range");
+            return Fail(EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "key \"%1\": the number %2 is out of range"),
+                {ShownInMessage(key_), ShownInMessage(text)}));
         }
     }
     bool string(string_t &value) override {
@@ -76,7 +79,8 @@ class TreeReader final : public nlohmann::json_sax<Json> {
     bool key(string_t &name) override {
         const JsonValue *object = open_.back();
         if (object && object->members.count(name))
-            return Fail("key \"" + ShownInMessage(name) + "\" is given twice");
+            return Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\" is given twice"),
+                                      {ShownInMessage(name)}));
         key_ = name;
         return true;
     }
@@ -90,7 +94,7 @@ class TreeReader final : public nlohmann::json_sax<Json> {
         const auto close = what.find("] ");
         if (what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
             what.erase(0, close + 2);
-        constexpr std::string_view kLastRead = "; last read: '";
+        constexpr std::string_view kLastRead = "; last read: '"; // not shown: matched
         if (const auto from = what.find(kLastRead); from != std::string::npos) {
             const std::size_t start = from + kLastRead.size();
             // The text read may itself hold "'; expected " or quotes: the
@@ -103,14 +107,18 @@ class TreeReader final : public nlohmann::json_sax<Json> {
             what = what.substr(0, start) + ShownInMessage(all.substr(start, end - start)) +
                    ShownInMessage(all.substr(end));
         }
-        if (rules_.keyBeforeValueErrors && what.rfind("parse error", 0) != 0 && !key_.empty())
-            what = "key \"" + ShownInMessage(key_) + "\": " + what;
-        return Fail(what);
+        const bool syntax = what.starts_with("parse error"); // not shown: matched
+        if (rules_.keyBeforeValueErrors && !syntax && !key_.empty())
+            return Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\": %2"),
+                                      {ShownInMessage(key_), JsonParserMessage(what)}));
+        return Fail(JsonParserMessage(what));
     }
 
   private:
-    std::string NotOneObject() const {
-        return "the " + std::string(rules_.whole) + " must hold one JSON object { ... }";
+    MessageText NotOneObject() const {
+        return EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar", "the %1 must hold one JSON object { ... }"),
+            {EngineMessage(rules_.whole)});
     }
 
     // Where the next value goes: a key of the open object or the end of the
@@ -135,7 +143,8 @@ class TreeReader final : public nlohmann::json_sax<Json> {
         }
         const bool deep = open_.size() >= kJsonKeptDepth;
         if (deep && rules_.refuseDeeper)
-            return Fail("key \"" + ShownInMessage(key_) + "\" nests too deep");
+            return Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\" nests too deep"),
+                                      {ShownInMessage(key_)}));
         const bool inList = open_.back() && open_.back()->kind == JsonValue::Kind::List;
         const bool kept = !deep && (rules_.containersInLists || !inList);
         JsonValue *slot = Slot();
@@ -147,8 +156,8 @@ class TreeReader final : public nlohmann::json_sax<Json> {
         open_.pop_back();
         return true;
     }
-    bool Fail(std::string message) {
-        if (error.empty()) error = std::move(message);
+    bool Fail(MessageArgument message) {
+        if (!error) error = std::move(message);
         return false;
     }
 
@@ -161,9 +170,11 @@ class TreeReader final : public nlohmann::json_sax<Json> {
 
 JsonObjectRead ReadJsonObject(std::string_view text, const JsonRules &rules) {
     TreeReader reader(rules);
-    if (!Json::sax_parse(text, &reader) || !reader.error.empty())
-        return {{}, reader.error.empty() ? "not a JSON object" : reader.error};
-    return {std::move(reader.root), {}};
+    if (!Json::sax_parse(text, &reader) || reader.error)
+        return {{},
+                reader.error ? *reader.error
+                             : EngineMessage(QT_TRANSLATE_NOOP("tessmar", "not a JSON object"))};
+    return {std::move(reader.root), std::nullopt};
 }
 
 std::string ExtendedNumberText(long double value) {

@@ -11,10 +11,13 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "MessageText.h"
 
 namespace tessmar::physics {
 
@@ -38,8 +41,9 @@ inline constexpr std::size_t kJsonKeptDepth = 3;
 // What the two files' readers do differently.
 struct JsonRules {
     // What the reader was given, named in "the <whole> must hold one JSON
-    // object { ... }" when it holds a list or a bare value.
-    std::string_view whole = "file";
+    // object { ... }" when it holds a list or a bare value: a catalogue
+    // text, QT_TRANSLATE_NOOP("tessmar", "file").
+    const char *whole = "file";
     // A container deeper than kJsonKeptDepth: refused ("key "k" nests too
     // deep"), or read through and kept as Other, so that a deeply nested
     // text costs no memory either way.
@@ -56,10 +60,11 @@ struct JsonRules {
 // it: a syntax error with its line and column, a key given twice within one
 // object, a number beyond the extended range (with its key), a text that is
 // not one object. Every part of the text a problem quotes goes through
-// ShownInMessage.
+// ShownInMessage. The problem is a catalogue text, but for what the parser
+// says of a syntax error, in the parser's English.
 struct JsonObjectRead {
     JsonValue object;
-    std::string problem; // empty: read
+    std::optional<MessageArgument> problem; // nothing: read
 };
 JsonObjectRead ReadJsonObject(std::string_view text, const JsonRules &rules);
 

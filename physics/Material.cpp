@@ -75,27 +75,46 @@ bool Positive(long double value) {
     return std::isfinite(value) && value > 0;
 }
 
+// "material 'm': <what> must be a positive number, not <value>", `what`
+// a catalogue text naming the value.
+MessageText NotPositive(const std::string &material, MessageArgument what, long double value) {
+    return EngineMessage(
+        QT_TRANSLATE_NOOP("tessmar", "material '%1': %2 must be a positive number, not %3"),
+        {ShownInMessage(material), std::move(what), ShownNumber(value)});
+}
+
 // What is wrong with a mass law, in words naming the value.
-std::optional<std::string> MassLawProblem(const MassLaws &laws) {
+std::optional<MessageText> MassLawProblem(const std::string &material, const MassLaws &laws) {
     const ValleyMassLaw &e = laws.electron;
-    for (const auto &[what, value] : {std::pair{"the transverse electron mass", e.transverseKg},
-                                      {"the longitudinal electron mass", e.longitudinalKg},
-                                      {"the valley count", e.valleys}})
-        if (!Positive(value))
-            return std::string(what) + " must be a positive number, not " + ShownNumber(value);
+    for (const auto &[what, value] :
+         {std::pair{QT_TRANSLATE_NOOP("tessmar", "the transverse electron mass"), e.transverseKg},
+          {QT_TRANSLATE_NOOP("tessmar", "the longitudinal electron mass"), e.longitudinalKg},
+          {QT_TRANSLATE_NOOP("tessmar", "the valley count"), e.valleys}})
+        if (!Positive(value)) return NotPositive(material, EngineMessage(what), value);
+    const std::string shown = ShownInMessage(material);
     for (const auto &[what, coefficients] :
-         {std::pair{"numerator", &laws.hole.numerator}, {"denominator", &laws.hole.denominator}}) {
-        const std::string name = std::string("the hole mass law's ") + what;
-        if (coefficients->empty()) return name + " has no coefficients";
+         {std::pair{QT_TRANSLATE_NOOP("tessmar", "the hole mass law's numerator"),
+                    &laws.hole.numerator},
+          {QT_TRANSLATE_NOOP("tessmar", "the hole mass law's denominator"),
+           &laws.hole.denominator}}) {
+        const MessageArgument name = EngineMessage(what);
+        if (coefficients->empty())
+            return EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "material '%1': %2 has no coefficients"),
+                {shown, name});
         // Coefficients 0 or more with a positive constant term keep the
         // ratio positive and finite at every temperature.
         if (!Positive(coefficients->front()))
-            return name + "'s constant term must be a positive number, not " +
-                   ShownNumber(coefficients->front());
+            return EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "material '%1': %2's constant term must be a positive "
+                                             "number, not %3"),
+                {shown, name, ShownNumber(coefficients->front())});
         for (std::size_t k = 1; k < coefficients->size(); ++k)
             if (!(std::isfinite((*coefficients)[k]) && (*coefficients)[k] >= 0))
-                return name + "'s coefficient of T^" + std::to_string(k) +
-                       " must be 0 or more, not " + ShownNumber((*coefficients)[k]);
+                return EngineMessage(
+                    QT_TRANSLATE_NOOP("tessmar", "material '%1': %2's coefficient of T^%3 must be "
+                                                 "0 or more, not %4"),
+                    {shown, name, std::to_string(k), ShownNumber((*coefficients)[k])});
     }
     return std::nullopt;
 }
@@ -126,63 +145,79 @@ namespace {
 
 // The transport constants: each positive, a lattice exponent finite (a fit
 // may carry it through 0).
-std::optional<std::string> TransportProblem(const std::string &name, const TransportConstants &t) {
-    const auto problem = [&](const std::string &what, long double value) {
-        return "material '" + ShownInMessage(name) + "': " + what + " must be " +
-               std::string(what.ends_with("exponent") ? "a finite number" : "a positive number") +
-               ", not " + ShownNumber(value);
-    };
+std::optional<MessageText> TransportProblem(const std::string &name, const TransportConstants &t) {
     if (!Positive(t.relativePermittivity))
-        return problem("the relative permittivity", t.relativePermittivity);
-    for (const auto &[carrier, c] : {std::pair{"electron", &t.electrons}, {"hole", &t.holes}}) {
-        const std::string of = std::string("the ") + carrier + " ";
+        return NotPositive(name,
+                           EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the relative permittivity")),
+                           t.relativePermittivity);
+    for (const auto &[carrier, c] :
+         {std::pair{QT_TRANSLATE_NOOP("tessmar", "electron"), &t.electrons},
+          {QT_TRANSLATE_NOOP("tessmar", "hole"), &t.holes}}) {
+        const auto of = [&, carrier = carrier](const char *what) {
+            return EngineMessage(what, {EngineMessage(carrier)});
+        };
         if (!Positive(c->conductivityMassM0))
-            return problem(of + "conductivity mass", c->conductivityMassM0);
+            return NotPositive(name, of(QT_TRANSLATE_NOOP("tessmar", "the %1 conductivity mass")),
+                               c->conductivityMassM0);
         if (!Positive(c->latticeMobility300Cm2))
-            return problem(of + "lattice mobility at 300 K", c->latticeMobility300Cm2);
+            return NotPositive(name,
+                               of(QT_TRANSLATE_NOOP("tessmar", "the %1 lattice mobility at 300 K")),
+                               c->latticeMobility300Cm2);
         if (!std::isfinite(c->latticeExponent))
-            return problem(of + "lattice mobility exponent", c->latticeExponent);
-        if (!Positive(c->hallFactor)) return problem(of + "Hall factor", c->hallFactor);
+            return EngineMessage(
+                QT_TRANSLATE_NOOP("tessmar", "material '%1': %2 must be a finite number, not %3"),
+                {ShownInMessage(name),
+                 of(QT_TRANSLATE_NOOP("tessmar", "the %1 lattice mobility exponent")),
+                 ShownNumber(c->latticeExponent)});
+        if (!Positive(c->hallFactor))
+            return NotPositive(name, of(QT_TRANSLATE_NOOP("tessmar", "the %1 Hall factor")),
+                               c->hallFactor);
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> MaterialProblem(const Material &m) {
-    if (m.name.empty()) return "the material has no name";
+std::optional<MessageText> MaterialProblem(const Material &m) {
+    if (m.name.empty())
+        return EngineMessage(QT_TRANSLATE_NOOP("tessmar", "the material has no name"));
     const auto notPositive = [&](const char *what,
-                                 long double value) -> std::optional<std::string> {
+                                 long double value) -> std::optional<MessageText> {
         if (Positive(value)) return std::nullopt;
-        return "material '" + ShownInMessage(m.name) + "': " + what +
-               " must be a positive number, not " + ShownNumber(value);
+        return NotPositive(m.name, EngineMessage(what), value);
     };
-    for (const auto &[what, value] : {std::pair{"the energy unit (J per eV)", m.electronVoltJ},
-                                      {"the Boltzmann constant", m.boltzmannJPerK},
-                                      {"the Planck constant", m.planckJs},
-                                      {"2 pi", m.twoPi},
-                                      {"the band gap at 0 K", m.gap0J},
-                                      {"the donor degeneracy", m.donorDegeneracy},
-                                      {"the acceptor degeneracy", m.acceptorDegeneracy}})
+    for (const auto &[what, value] :
+         {std::pair{QT_TRANSLATE_NOOP("tessmar", "the energy unit (J per eV)"), m.electronVoltJ},
+          {QT_TRANSLATE_NOOP("tessmar", "the Boltzmann constant"), m.boltzmannJPerK},
+          {QT_TRANSLATE_NOOP("tessmar", "the Planck constant"), m.planckJs},
+          {QT_TRANSLATE_NOOP("tessmar", "2 pi"), m.twoPi},
+          {QT_TRANSLATE_NOOP("tessmar", "the band gap at 0 K"), m.gap0J},
+          {QT_TRANSLATE_NOOP("tessmar", "the donor degeneracy"), m.donorDegeneracy},
+          {QT_TRANSLATE_NOOP("tessmar", "the acceptor degeneracy"), m.acceptorDegeneracy}})
         if (auto problem = notPositive(what, value)) return problem;
     if (!std::isfinite(m.gapAlphaJPerK))
-        return "material '" + ShownInMessage(m.name) +
-               "': the band-gap alpha must be a finite number";
+        return EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar",
+                              "material '%1': the band-gap alpha must be a finite number"),
+            {ShownInMessage(m.name)});
     if (!(std::isfinite(m.gapBetaK) && m.gapBetaK >= 0))
-        return "material '" + ShownInMessage(m.name) +
-               "': the band-gap beta must be 0 K or more, not " + ShownNumber(m.gapBetaK);
+        return EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar",
+                              "material '%1': the band-gap beta must be 0 K or more, not %2"),
+            {ShownInMessage(m.name), ShownNumber(m.gapBetaK)});
     if (const auto *masses = std::get_if<EffectiveMasses>(&m.states)) {
-        for (const auto &[what, value] : {std::pair{"the electron mass", masses->electronKg},
-                                          {"the hole mass", masses->holeKg},
-                                          {"the valley count", masses->valleys}})
+        for (const auto &[what, value] :
+             {std::pair{QT_TRANSLATE_NOOP("tessmar", "the electron mass"), masses->electronKg},
+              {QT_TRANSLATE_NOOP("tessmar", "the hole mass"), masses->holeKg},
+              {QT_TRANSLATE_NOOP("tessmar", "the valley count"), masses->valleys}})
             if (auto problem = notPositive(what, value)) return problem;
     } else if (const auto *laws = std::get_if<MassLaws>(&m.states)) {
-        if (auto problem = MassLawProblem(*laws))
-            return "material '" + ShownInMessage(m.name) + "': " + *problem;
+        if (auto problem = MassLawProblem(m.name, *laws)) return problem;
     } else {
         const auto &states = std::get<StatesAt300K>(m.states);
         for (const auto &[what, value] :
-             {std::pair{"Nc at 300 K", states.conductionCm3}, {"Nv at 300 K", states.valenceCm3}})
+             {std::pair{QT_TRANSLATE_NOOP("tessmar", "Nc at 300 K"), states.conductionCm3},
+              {QT_TRANSLATE_NOOP("tessmar", "Nv at 300 K"), states.valenceCm3}})
             if (auto problem = notPositive(what, value)) return problem;
     }
     if (m.transport) return TransportProblem(m.name, *m.transport);

@@ -29,6 +29,8 @@
 #include <variant>
 #include <vector>
 
+#include "MessageText.h"
+
 namespace tessmar::physics {
 
 // CODATA 2018 values (exact by the 2019 definition of the SI units, except
@@ -173,8 +175,8 @@ std::optional<EffectiveMasses> EffectiveMassesAt(const Material &material,
 // a mass or density of states not positive, a mass law's coefficient
 // negative or missing, beta negative, a degeneracy not
 // positive, a value not finite, an empty name), in words naming the value;
-// nothing when it is sound.
-std::optional<std::string> MaterialProblem(const Material &material);
+// nothing when it is sound. A catalogue text, the value's name within it.
+std::optional<MessageText> MaterialProblem(const Material &material);
 
 // The classic silicon-like crystal with every constant of the classic
 // program: k 1.3804e-23, h 6.624e-34, 1.602e-19 J per eV, 6.28 for 2 pi.

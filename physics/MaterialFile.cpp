@@ -294,14 +294,14 @@ void AppendTransport(JsonFields &fields, const TransportConstants &t) {
 Material ReadMaterialJson(std::string_view text, const std::string &origin) {
     // A mass law's coefficients are the deepest values, a list of numbers in
     // an object; anything deeper is read through and not kept.
-    const JsonObjectRead read = ReadJsonObject(text, {.whole = "file",
+    const JsonObjectRead read = ReadJsonObject(text, {.whole = QT_TRANSLATE_NOOP("tessmar", "file"),
                                                       .refuseDeeper = false,
                                                       .containersInLists = false,
                                                       .keyBeforeValueErrors = false});
-    if (!read.problem.empty())
+    if (read.problem)
         throw MaterialFileError(
             EngineMessage(QT_TRANSLATE_NOOP("tessmar", "material file '%1': %2"),
-                          {ShownInMessage(origin), read.problem}));
+                          {ShownInMessage(origin), *read.problem}));
     const Keys keys(read.object.members, origin);
     const auto known = [](const std::string &key) {
         return std::find(kKnownKeys.begin(), kKnownKeys.end(), key) != kKnownKeys.end() ||

@@ -64,7 +64,10 @@ Json Arrhenius(const physics::ArrheniusResult &a) {
         out["mixed_regimes"] = both;
     }
     out["depth_valid"] = DepthValid(a);
-    out["notes"] = ArrheniusNotes(a);
+    Json notes = Json::array();
+    for (const MessageText &note : ArrheniusNotes(a))
+        notes.push_back(note.Render());
+    out["notes"] = notes;
     return out;
 }
 

@@ -16,22 +16,25 @@ std::string Short(long double value) {
 
 } // namespace
 
-std::vector<std::string> ArrheniusNotes(const physics::ArrheniusResult &fit) {
+std::vector<MessageText> ArrheniusNotes(const physics::ArrheniusResult &fit) {
     const std::string carrier = fit.carrier == physics::Carrier::Electrons ? "n" : "p";
-    std::vector<std::string> notes;
+    std::vector<MessageText> notes;
     if (fit.regime == physics::FreezeOutRegime::Mixed)
-        notes.push_back("the range mixes regimes: " + carrier + " (" + Short(fit.lowestCm3) +
-                        " to " + Short(fit.highestCm3) + " cm^-3) comes within a factor " +
-                        Short(physics::kDominanceFactor) + " of the compensating density (" +
-                        Short(fit.compensatingCm3) +
-                        " cm^-3) there, so neither freeze-out law holds throughout; both "
-                        "corrections are given");
+        notes.push_back(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar",
+                              "the range mixes regimes: %1 (%2 to %3 cm^-3) comes within a factor "
+                              "%4 of the compensating density (%5 cm^-3) there, so neither "
+                              "freeze-out law holds throughout; both corrections are given"),
+            {carrier, Short(fit.lowestCm3), Short(fit.highestCm3), Short(physics::kDominanceFactor),
+             Short(fit.compensatingCm3)}));
     if (fit.beyondFreezeOut)
-        notes.push_back(carrier + " reaches " + Short(fit.highestCm3) + " cm^-3, more than " +
-                        Short(physics::kFreezeOutLimit) + " of the net doping (" +
-                        Short(fit.netDopingCm3) +
-                        " cm^-3): the crystal is leaving freeze-out, and the slope no longer "
-                        "gives the level's depth");
+        notes.push_back(EngineMessage(
+            QT_TRANSLATE_NOOP("tessmar",
+                              "%1 reaches %2 cm^-3, more than %3 of the net doping (%4 cm^-3): "
+                              "the crystal is leaving freeze-out, and the slope no longer gives "
+                              "the level's depth"),
+            {carrier, Short(fit.highestCm3), Short(physics::kFreezeOutLimit),
+             Short(fit.netDopingCm3)}));
     return notes;
 }
 

@@ -607,6 +607,302 @@
         <source>--statistics must be boltzmann or fermi-dirac</source>
         <translation>--statistics must be boltzmann or fermi-dirac</translation>
     </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>parse error at line %1, column %2: %3</source>
+        <translation>parse error at line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot;: the number %2 is out of range</source>
+        <translation>key &quot;%1&quot;: the number %2 is out of range</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; is given twice</source>
+        <translation>key &quot;%1&quot; is given twice</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot;: %2</source>
+        <translation>key &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the %1 must hold one JSON object { ... }</source>
+        <translation>the %1 must hold one JSON object { ... }</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; nests too deep</source>
+        <translation>key &quot;%1&quot; nests too deep</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: %2 must be a positive number, not %3</source>
+        <translation>material &apos;%1&apos;: %2 must be a positive number, not %3</translation>
+    </message>
+    <message>
+        <source>the transverse electron mass</source>
+        <translation>the transverse electron mass</translation>
+    </message>
+    <message>
+        <source>the longitudinal electron mass</source>
+        <translation>the longitudinal electron mass</translation>
+    </message>
+    <message>
+        <source>the valley count</source>
+        <translation>the valley count</translation>
+    </message>
+    <message>
+        <source>the hole mass law&apos;s numerator</source>
+        <translation>the hole mass law&apos;s numerator</translation>
+    </message>
+    <message>
+        <source>the hole mass law&apos;s denominator</source>
+        <translation>the hole mass law&apos;s denominator</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: %2 has no coefficients</source>
+        <translation>material &apos;%1&apos;: %2 has no coefficients</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: %2&apos;s constant term must be a positive number, not %3</source>
+        <translation>material &apos;%1&apos;: %2&apos;s constant term must be a positive number, not %3</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: %2&apos;s coefficient of T^%3 must be 0 or more, not %4</source>
+        <translation>material &apos;%1&apos;: %2&apos;s coefficient of T^%3 must be 0 or more, not %4</translation>
+    </message>
+    <message>
+        <source>the relative permittivity</source>
+        <translation>the relative permittivity</translation>
+    </message>
+    <message>
+        <source>electron</source>
+        <translation>electron</translation>
+    </message>
+    <message>
+        <source>hole</source>
+        <translation>hole</translation>
+    </message>
+    <message>
+        <source>the %1 conductivity mass</source>
+        <translation>the %1 conductivity mass</translation>
+    </message>
+    <message>
+        <source>the %1 lattice mobility at 300 K</source>
+        <translation>the %1 lattice mobility at 300 K</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: %2 must be a finite number, not %3</source>
+        <translation>material &apos;%1&apos;: %2 must be a finite number, not %3</translation>
+    </message>
+    <message>
+        <source>the %1 lattice mobility exponent</source>
+        <translation>the %1 lattice mobility exponent</translation>
+    </message>
+    <message>
+        <source>the %1 Hall factor</source>
+        <translation>the %1 Hall factor</translation>
+    </message>
+    <message>
+        <source>the material has no name</source>
+        <translation>the material has no name</translation>
+    </message>
+    <message>
+        <source>the energy unit (J per eV)</source>
+        <translation>the energy unit (J per eV)</translation>
+    </message>
+    <message>
+        <source>the Boltzmann constant</source>
+        <translation>the Boltzmann constant</translation>
+    </message>
+    <message>
+        <source>the Planck constant</source>
+        <translation>the Planck constant</translation>
+    </message>
+    <message>
+        <source>2 pi</source>
+        <translation>2 pi</translation>
+    </message>
+    <message>
+        <source>the band gap at 0 K</source>
+        <translation>the band gap at 0 K</translation>
+    </message>
+    <message>
+        <source>the donor degeneracy</source>
+        <translation>the donor degeneracy</translation>
+    </message>
+    <message>
+        <source>the acceptor degeneracy</source>
+        <translation>the acceptor degeneracy</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: the band-gap alpha must be a finite number</source>
+        <translation>material &apos;%1&apos;: the band-gap alpha must be a finite number</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: the band-gap beta must be 0 K or more, not %2</source>
+        <translation>material &apos;%1&apos;: the band-gap beta must be 0 K or more, not %2</translation>
+    </message>
+    <message>
+        <source>the electron mass</source>
+        <translation>the electron mass</translation>
+    </message>
+    <message>
+        <source>the hole mass</source>
+        <translation>the hole mass</translation>
+    </message>
+    <message>
+        <source>Nc at 300 K</source>
+        <translation>Nc at 300 K</translation>
+    </message>
+    <message>
+        <source>Nv at 300 K</source>
+        <translation>Nv at 300 K</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>the range mixes regimes: %1 (%2 to %3 cm^-3) comes within a factor %4 of the compensating density (%5 cm^-3) there, so neither freeze-out law holds throughout; both corrections are given</source>
+        <translation>the range mixes regimes: %1 (%2 to %3 cm^-3) comes within a factor %4 of the compensating density (%5 cm^-3) there, so neither freeze-out law holds throughout; both corrections are given</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 cm^-3, more than %3 of the net doping (%4 cm^-3): the crystal is leaving freeze-out, and the slope no longer gives the level&apos;s depth</source>
+        <translation>%1 reaches %2 cm^-3, more than %3 of the net doping (%4 cm^-3): the crystal is leaving freeze-out, and the slope no longer gives the level&apos;s depth</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>object key</source>
+        <translation>object key</translation>
+    </message>
+    <message>
+        <source>object separator</source>
+        <translation>object separator</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>array</translation>
+    </message>
+    <message>
+        <source>true literal</source>
+        <translation>true literal</translation>
+    </message>
+    <message>
+        <source>false literal</source>
+        <translation>false literal</translation>
+    </message>
+    <message>
+        <source>null literal</source>
+        <translation>null literal</translation>
+    </message>
+    <message>
+        <source>string literal</source>
+        <translation>string literal</translation>
+    </message>
+    <message>
+        <source>number literal</source>
+        <translation>number literal</translation>
+    </message>
+    <message>
+        <source>end of input</source>
+        <translation>end of input</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos;, &apos;{&apos;, or a literal</source>
+        <translation>&apos;[&apos;, &apos;{&apos;, or a literal</translation>
+    </message>
+    <message>
+        <source>unknown token</source>
+        <translation>unknown token</translation>
+    </message>
+    <message>
+        <source>invalid literal</source>
+        <translation>invalid literal</translation>
+    </message>
+    <message>
+        <source>invalid string: missing closing quote</source>
+        <translation>invalid string: missing closing quote</translation>
+    </message>
+    <message>
+        <source>invalid string: ill-formed UTF-8 byte</source>
+        <translation>invalid string: ill-formed UTF-8 byte</translation>
+    </message>
+    <message>
+        <source>invalid string: forbidden character after backslash</source>
+        <translation>invalid string: forbidden character after backslash</translation>
+    </message>
+    <message>
+        <source>invalid string: &apos;\u&apos; must be followed by 4 hex digits</source>
+        <translation>invalid string: &apos;\u&apos; must be followed by 4 hex digits</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF</source>
+        <translation>invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF</source>
+        <translation>invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;-&apos;</source>
+        <translation>invalid number; expected digit after &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;.&apos;</source>
+        <translation>invalid number; expected digit after &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after exponent sign</source>
+        <translation>invalid number; expected digit after exponent sign</translation>
+    </message>
+    <message>
+        <source>invalid BOM; must be 0xEF 0xBB 0xBF if given</source>
+        <translation>invalid BOM; must be 0xEF 0xBB 0xBF if given</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2 or %3</source>
+        <translation>invalid string: control character %1 must be escaped to %2 or %3</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2</source>
+        <translation>invalid string: control character %1 must be escaped to %2</translation>
+    </message>
+    <message>
+        <source>%1; last read: &apos;%2&apos;</source>
+        <translation>%1; last read: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>unexpected %1</translation>
+    </message>
+    <message>
+        <source>%1; expected %2</source>
+        <translation>%1; expected %2</translation>
+    </message>
+    <message>
+        <source>syntax error - %1</source>
+        <translation>syntax error - %1</translation>
+    </message>
+    <message>
+        <source>syntax error while parsing %1 - %2</source>
+        <translation>syntax error while parsing %1 - %2</translation>
+    </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>number overflow parsing &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>tessmar-cli</name>
@@ -879,6 +1175,289 @@ Exit status: 0 done, 1 the output could not be written, 2 bad input,
     <message>
         <source>warnings</source>
         <translation>warnings</translation>
+    </message>
+    <message>
+        <source>Regimes from %1 K to %2 K (accurate solver, to 0.01 K)</source>
+        <translation>Regimes from %1 K to %2 K (accurate solver, to 0.01 K)</translation>
+    </message>
+    <message>
+        <source>donor %1</source>
+        <translation>donor %1</translation>
+    </message>
+    <message>
+        <source>acceptor %1</source>
+        <translation>acceptor %1</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>depth meV</source>
+        <translation>depth meV</translation>
+    </message>
+    <message>
+        <source>density cm^-3</source>
+        <translation>density cm^-3</translation>
+    </message>
+    <message>
+        <source>50 % ionised</source>
+        <translation>50 % ionised</translation>
+    </message>
+    <message>
+        <source>90 % ionised</source>
+        <translation>90 % ionised</translation>
+    </message>
+    <message>
+        <source>(no level with a density)</source>
+        <translation>(no level with a density)</translation>
+    </message>
+    <message>
+        <source>* the fraction falls through the mark there</source>
+        <translation>* the fraction falls through the mark there</translation>
+    </message>
+    <message>
+        <source>intrinsic onset, n_i = |sum Nd - sum Na| = %1 cm^-3: %2</source>
+        <translation>intrinsic onset, n_i = |sum Nd - sum Na| = %1 cm^-3: %2</translation>
+    </message>
+    <message>
+        <source>saturation (the majority levels 90 % ionised) from %1 K</source>
+        <translation>saturation (the majority levels 90 % ionised) from %1 K</translation>
+    </message>
+    <message>
+        <source>ln(%1 / T^3/4), uncompensated freeze-out: E = %2 +- %3 meV, level depth 2E = %4 meV</source>
+        <translation>ln(%1 / T^3/4), uncompensated freeze-out: E = %2 +- %3 meV, level depth 2E = %4 meV</translation>
+    </message>
+    <message>
+        <source>ln(%1 / T^3/2), compensated freeze-out: E = %2 +- %3 meV, level depth E = %4 meV</source>
+        <translation>ln(%1 / T^3/2), compensated freeze-out: E = %2 +- %3 meV, level depth E = %4 meV</translation>
+    </message>
+    <message>
+        <source>Arrhenius fit of %1 from %2 K to %3 K, %4 points</source>
+        <translation>Arrhenius fit of %1 from %2 K to %3 K, %4 points</translation>
+    </message>
+    <message>
+        <source>slope energy of ln %1: %2 +- %3 meV</source>
+        <translation>slope energy of ln %1: %2 +- %3 meV</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>note: %1</translation>
+    </message>
+    <message>
+        <source>%1  donor, %2 meV below Ec, g0 %3</source>
+        <translation>%1  donor, %2 meV below Ec, g0 %3</translation>
+    </message>
+    <message>
+        <source>%1  acceptor, %2 meV above Ev, g0 %3</source>
+        <translation>%1  acceptor, %2 meV above Ev, g0 %3</translation>
+    </message>
+    <message>
+        <source>depth</source>
+        <translation>depth</translation>
+    </message>
+    <message>
+        <source>localised</source>
+        <translation>localised</translation>
+    </message>
+    <message>
+        <source>excited</source>
+        <translation>excited</translation>
+    </message>
+    <message>
+        <source>%1 meV above (g %2)</source>
+        <translation>%1 meV above (g %2)</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <source>no built-in species: give a depth (--donor MEV:CM3) or a dopant file</source>
+        <translation>no built-in species: give a depth (--donor MEV:CM3) or a dopant file</translation>
+    </message>
+    <message>
+        <source>Use one: --donor P:1E19 (the species of --material); a dopant of your own: --donor FILE.json:1E19 (keys in README.md).</source>
+        <translation>Use one: --donor P:1E19 (the species of --material); a dopant of your own: --donor FILE.json:1E19 (keys in README.md).</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1th</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <translation>%1st</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1nd</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1rd</translation>
+    </message>
+    <message>
+        <source>converged in %1 iteration</source>
+        <translation>converged in %1 iteration</translation>
+    </message>
+    <message>
+        <source>converged in %1 iterations</source>
+        <translation>converged in %1 iterations</translation>
+    </message>
+    <message>
+        <source>Fit of %1 points of %2 from %3 K to %4 K: %5</source>
+        <translation>Fit of %1 points of %2 from %3 K to %4 K: %5</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Hall factor %1: the model&apos;s %2 is compared with %1 %3</source>
+        <translation>Hall factor %1: the model&apos;s %2 is compared with %1 %3</translation>
+    </message>
+    <message>
+        <source>undetermined</source>
+        <translation>undetermined</translation>
+    </message>
+    <message>
+        <source>(from the data)</source>
+        <translation>(from the data)</translation>
+    </message>
+    <message>
+        <source>chi2 = %1, %2 degrees of freedom, reduced chi2 = %3</source>
+        <translation>chi2 = %1, %2 degrees of freedom, reduced chi2 = %3</translation>
+    </message>
+    <message>
+        <source>(rms deviation %1 %)</source>
+        <translation>(rms deviation %1 %)</translation>
+    </message>
+    <message>
+        <source>Standard errors scaled by the reduced chi2: the data give no sigma.</source>
+        <translation>Standard errors scaled by the reduced chi2: the data give no sigma.</translation>
+    </message>
+    <message>
+        <source>Standard errors from the sigmas of the data, taken as they are.</source>
+        <translation>Standard errors from the sigmas of the data, taken as they are.</translation>
+    </message>
+    <message>
+        <source>correlation</source>
+        <translation>correlation</translation>
+    </message>
+    <message>
+        <source>ln(model/measured)</source>
+        <translation>ln(model/measured)</translation>
+    </message>
+    <message>
+        <source>ln(model/measured)/s</source>
+        <translation>ln(model/measured)/s</translation>
+    </message>
+    <message>
+        <source>residuals</source>
+        <translation>residuals</translation>
+    </message>
+    <message>
+        <source>(every %1 of %2 points; --residuals all lists each)</source>
+        <translation>(every %1 of %2 points; --residuals all lists each)</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>column</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>none (no mobility, resistivity or Hall coefficient)</source>
+        <translation>none (no mobility, resistivity or Hall coefficient)</translation>
+    </message>
+    <message>
+        <source>%1 m_c %2 m0, mu_L %3 (T/300 K)^-%4 cm^2/(V s), r %5</source>
+        <translation>%1 m_c %2 m0, mu_L %3 (T/300 K)^-%4 cm^2/(V s), r %5</translation>
+    </message>
+    <message>
+        <source>electrons</source>
+        <translation>electrons</translation>
+    </message>
+    <message>
+        <source>holes</source>
+        <translation>holes</translation>
+    </message>
+    <message>
+        <source>band gap</source>
+        <translation>band gap</translation>
+    </message>
+    <message>
+        <source>Eg(T) = %1 eV - %2 eV/K T^2 / (T + %3 K); Eg(300 K) = %4 eV</source>
+        <translation>Eg(T) = %1 eV - %2 eV/K T^2 / (T + %3 K); Eg(300 K) = %4 eV</translation>
+    </message>
+    <message>
+        <source>DOS masses</source>
+        <translation>DOS masses</translation>
+    </message>
+    <message>
+        <source>m_e = %1 kg x %2 valleys, m_h = %3 kg at 300 K, with T</source>
+        <translation>m_e = %1 kg x %2 valleys, m_h = %3 kg at 300 K, with T</translation>
+    </message>
+    <message>
+        <source>m_e = %1 kg x %2 valleys, m_h = %3 kg</source>
+        <translation>m_e = %1 kg x %2 valleys, m_h = %3 kg</translation>
+    </message>
+    <message>
+        <source>Nc, Nv 300 K</source>
+        <translation>Nc, Nv 300 K</translation>
+    </message>
+    <message>
+        <source>g donor, acceptor</source>
+        <translation>g donor, acceptor</translation>
+    </message>
+    <message>
+        <source>n_i(300 K)</source>
+        <translation>n_i(300 K)</translation>
+    </message>
+    <message>
+        <source>%1 cm^-3 (Boltzmann)</source>
+        <translation>%1 cm^-3 (Boltzmann)</translation>
+    </message>
+    <message>
+        <source>constants</source>
+        <translation>constants</translation>
+    </message>
+    <message>
+        <source>k = %1 J/K, h = %2 J s, 1 eV = %3 J</source>
+        <translation>k = %1 J/K, h = %2 J s, 1 eV = %3 J</translation>
+    </message>
+    <message>
+        <source>transport</source>
+        <translation>transport</translation>
+    </message>
+    <message>
+        <source>A material of your own: --material FILE.json (keys in README.md).</source>
+        <translation>A material of your own: --material FILE.json (keys in README.md).</translation>
+    </message>
+</context>
+<context>
+    <name>tessmar-cli-estimates</name>
+    <message>
+        <source>parameter</source>
+        <translation>parameter</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>estimate</translation>
+    </message>
+    <message>
+        <source>std. error</source>
+        <translation>std. error</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
     </message>
 </context>
 <context>

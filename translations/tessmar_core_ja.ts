@@ -607,6 +607,302 @@
         <source>--statistics must be boltzmann or fermi-dirac</source>
         <translation>--statistics は boltzmann か fermi-dirac で指定してください</translation>
     </message>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>parse error at line %1, column %2: %3</source>
+        <translation>%1 行 %2 文字目: %3</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot;: the number %2 is out of range</source>
+        <translation>キー &quot;%1&quot;: 数値 %2 は範囲外です</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; is given twice</source>
+        <translation>キー &quot;%1&quot; が 2 回指定されています</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot;: %2</source>
+        <translation>キー &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the %1 must hold one JSON object { ... }</source>
+        <translation>%1は JSON オブジェクト { ... } を 1 つだけ含まなければなりません</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; nests too deep</source>
+        <translation>キー &quot;%1&quot; の入れ子が深すぎます</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: %2 must be a positive number, not %3</source>
+        <translation>材料 &apos;%1&apos;: %2は正の数でなければなりません（%3 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the transverse electron mass</source>
+        <translation>電子の横有効質量</translation>
+    </message>
+    <message>
+        <source>the longitudinal electron mass</source>
+        <translation>電子の縦有効質量</translation>
+    </message>
+    <message>
+        <source>the valley count</source>
+        <translation>谷の数</translation>
+    </message>
+    <message>
+        <source>the hole mass law&apos;s numerator</source>
+        <translation>正孔質量則の分子</translation>
+    </message>
+    <message>
+        <source>the hole mass law&apos;s denominator</source>
+        <translation>正孔質量則の分母</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: %2 has no coefficients</source>
+        <translation>材料 &apos;%1&apos;: %2に係数がありません</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: %2&apos;s constant term must be a positive number, not %3</source>
+        <translation>材料 &apos;%1&apos;: %2の定数項は正の数でなければなりません（%3 が指定されました）</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: %2&apos;s coefficient of T^%3 must be 0 or more, not %4</source>
+        <translation>材料 &apos;%1&apos;: %2の T^%3 の係数は 0 以上でなければなりません（%4 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the relative permittivity</source>
+        <translation>比誘電率</translation>
+    </message>
+    <message>
+        <source>electron</source>
+        <translation>電子</translation>
+    </message>
+    <message>
+        <source>hole</source>
+        <translation>正孔</translation>
+    </message>
+    <message>
+        <source>the %1 conductivity mass</source>
+        <translation>%1の伝導有効質量</translation>
+    </message>
+    <message>
+        <source>the %1 lattice mobility at 300 K</source>
+        <translation>%1の 300 K での格子移動度</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: %2 must be a finite number, not %3</source>
+        <translation>材料 &apos;%1&apos;: %2は有限の数でなければなりません（%3 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the %1 lattice mobility exponent</source>
+        <translation>%1の格子移動度の温度指数</translation>
+    </message>
+    <message>
+        <source>the %1 Hall factor</source>
+        <translation>%1のホール因子</translation>
+    </message>
+    <message>
+        <source>the material has no name</source>
+        <translation>材料に名前がありません</translation>
+    </message>
+    <message>
+        <source>the energy unit (J per eV)</source>
+        <translation>エネルギーの単位（1 eV あたりの J）</translation>
+    </message>
+    <message>
+        <source>the Boltzmann constant</source>
+        <translation>ボルツマン定数</translation>
+    </message>
+    <message>
+        <source>the Planck constant</source>
+        <translation>プランク定数</translation>
+    </message>
+    <message>
+        <source>2 pi</source>
+        <translation>2π</translation>
+    </message>
+    <message>
+        <source>the band gap at 0 K</source>
+        <translation>0 K でのバンドギャップ</translation>
+    </message>
+    <message>
+        <source>the donor degeneracy</source>
+        <translation>ドナーの縮退度</translation>
+    </message>
+    <message>
+        <source>the acceptor degeneracy</source>
+        <translation>アクセプタの縮退度</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: the band-gap alpha must be a finite number</source>
+        <translation>材料 &apos;%1&apos;: バンドギャップの α は有限の数でなければなりません</translation>
+    </message>
+    <message>
+        <source>material &apos;%1&apos;: the band-gap beta must be 0 K or more, not %2</source>
+        <translation>材料 &apos;%1&apos;: バンドギャップの β は 0 K 以上でなければなりません（%2 が指定されました）</translation>
+    </message>
+    <message>
+        <source>the electron mass</source>
+        <translation>電子の有効質量</translation>
+    </message>
+    <message>
+        <source>the hole mass</source>
+        <translation>正孔の有効質量</translation>
+    </message>
+    <message>
+        <source>Nc at 300 K</source>
+        <translation>300 K での Nc</translation>
+    </message>
+    <message>
+        <source>Nv at 300 K</source>
+        <translation>300 K での Nv</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>the range mixes regimes: %1 (%2 to %3 cm^-3) comes within a factor %4 of the compensating density (%5 cm^-3) there, so neither freeze-out law holds throughout; both corrections are given</source>
+        <translation>範囲が複数の領域にまたがっています。%1（%2～%3 cm^-3）が補償密度（%5 cm^-3）の %4 倍以内に近づくため、どちらの凍結領域の法則も範囲全体では成り立ちません。両方の補正を示します</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 cm^-3, more than %3 of the net doping (%4 cm^-3): the crystal is leaving freeze-out, and the slope no longer gives the level&apos;s depth</source>
+        <translation>%1 が %2 cm^-3 に達し、正味のドーピング濃度（%4 cm^-3）の %3 倍を超えています。結晶は凍結領域を外れつつあり、傾きはもはや準位の深さを表しません</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>object key</source>
+        <translation>オブジェクトのキー</translation>
+    </message>
+    <message>
+        <source>object separator</source>
+        <translation>オブジェクトのキーと値の区切り</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>配列</translation>
+    </message>
+    <message>
+        <source>true literal</source>
+        <translation>true リテラル</translation>
+    </message>
+    <message>
+        <source>false literal</source>
+        <translation>false リテラル</translation>
+    </message>
+    <message>
+        <source>null literal</source>
+        <translation>null リテラル</translation>
+    </message>
+    <message>
+        <source>string literal</source>
+        <translation>文字列</translation>
+    </message>
+    <message>
+        <source>number literal</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>end of input</source>
+        <translation>入力の終わり</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos;, &apos;{&apos;, or a literal</source>
+        <translation>&apos;[&apos;、&apos;{&apos; またはリテラル</translation>
+    </message>
+    <message>
+        <source>unknown token</source>
+        <translation>不明なトークン</translation>
+    </message>
+    <message>
+        <source>invalid literal</source>
+        <translation>不正なリテラル</translation>
+    </message>
+    <message>
+        <source>invalid string: missing closing quote</source>
+        <translation>不正な文字列: 閉じる引用符がありません</translation>
+    </message>
+    <message>
+        <source>invalid string: ill-formed UTF-8 byte</source>
+        <translation>不正な文字列: UTF-8 として不正なバイトがあります</translation>
+    </message>
+    <message>
+        <source>invalid string: forbidden character after backslash</source>
+        <translation>不正な文字列: バックスラッシュの後に使えない文字があります</translation>
+    </message>
+    <message>
+        <source>invalid string: &apos;\u&apos; must be followed by 4 hex digits</source>
+        <translation>不正な文字列: &apos;\u&apos; の後には 16 進数 4 桁が必要です</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF</source>
+        <translation>不正な文字列: サロゲート U+D800..U+DBFF の後には U+DC00..U+DFFF が必要です</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF</source>
+        <translation>不正な文字列: サロゲート U+DC00..U+DFFF の前には U+D800..U+DBFF が必要です</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;-&apos;</source>
+        <translation>不正な数値: &apos;-&apos; の後に数字が必要です</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;.&apos;</source>
+        <translation>不正な数値: &apos;.&apos; の後に数字が必要です</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after exponent sign</source>
+        <translation>不正な数値: 指数の符号の後に数字が必要です</translation>
+    </message>
+    <message>
+        <source>invalid BOM; must be 0xEF 0xBB 0xBF if given</source>
+        <translation>不正な BOM: 付けるなら 0xEF 0xBB 0xBF でなければなりません</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2 or %3</source>
+        <translation>不正な文字列: 制御文字 %1 は %2 または %3 とエスケープしなければなりません</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2</source>
+        <translation>不正な文字列: 制御文字 %1 は %2 とエスケープしなければなりません</translation>
+    </message>
+    <message>
+        <source>%1; last read: &apos;%2&apos;</source>
+        <translation>%1（最後に読んだ部分: &apos;%2&apos;）</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>予期しない%1</translation>
+    </message>
+    <message>
+        <source>%1; expected %2</source>
+        <translation>%1（%2 が必要です）</translation>
+    </message>
+    <message>
+        <source>syntax error - %1</source>
+        <translation>構文エラー: %1</translation>
+    </message>
+    <message>
+        <source>syntax error while parsing %1 - %2</source>
+        <translation>%1の解析中に構文エラー: %2</translation>
+    </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>数値 &apos;%1&apos; は読み取れる範囲を超えています</translation>
+    </message>
 </context>
 <context>
     <name>tessmar-cli</name>
@@ -876,6 +1172,289 @@ Exit status: 0 done, 1 the output could not be written, 2 bad input,
     <message>
         <source>warnings</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Regimes from %1 K to %2 K (accurate solver, to 0.01 K)</source>
+        <translation>%1 K～%2 K の領域（正確な解法、0.01 K まで）</translation>
+    </message>
+    <message>
+        <source>donor %1</source>
+        <translation>ドナー %1</translation>
+    </message>
+    <message>
+        <source>acceptor %1</source>
+        <translation>アクセプタ %1</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>準位</translation>
+    </message>
+    <message>
+        <source>depth meV</source>
+        <translation>深さ meV</translation>
+    </message>
+    <message>
+        <source>density cm^-3</source>
+        <translation>密度 cm^-3</translation>
+    </message>
+    <message>
+        <source>50 % ionised</source>
+        <translation>イオン化率 50 %</translation>
+    </message>
+    <message>
+        <source>90 % ionised</source>
+        <translation>イオン化率 90 %</translation>
+    </message>
+    <message>
+        <source>(no level with a density)</source>
+        <translation>（密度をもつ準位がありません）</translation>
+    </message>
+    <message>
+        <source>* the fraction falls through the mark there</source>
+        <translation>* イオン化率がその温度で減少しながらその値を横切ります</translation>
+    </message>
+    <message>
+        <source>intrinsic onset, n_i = |sum Nd - sum Na| = %1 cm^-3: %2</source>
+        <translation>真性領域の始まり、n_i = |sum Nd - sum Na| = %1 cm^-3: %2</translation>
+    </message>
+    <message>
+        <source>saturation (the majority levels 90 % ionised) from %1 K</source>
+        <translation>飽和領域（多数キャリア側の準位のイオン化率 90 %）: %1 K から</translation>
+    </message>
+    <message>
+        <source>ln(%1 / T^3/4), uncompensated freeze-out: E = %2 +- %3 meV, level depth 2E = %4 meV</source>
+        <translation>ln(%1 / T^3/4)、補償なしの凍結領域: E = %2 +- %3 meV、準位の深さ 2E = %4 meV</translation>
+    </message>
+    <message>
+        <source>ln(%1 / T^3/2), compensated freeze-out: E = %2 +- %3 meV, level depth E = %4 meV</source>
+        <translation>ln(%1 / T^3/2)、補償ありの凍結領域: E = %2 +- %3 meV、準位の深さ E = %4 meV</translation>
+    </message>
+    <message>
+        <source>Arrhenius fit of %1 from %2 K to %3 K, %4 points</source>
+        <translation>%1 のアレニウスフィット、%2 K～%3 K、%4 点</translation>
+    </message>
+    <message>
+        <source>slope energy of ln %1: %2 +- %3 meV</source>
+        <translation>ln %1 の傾きのエネルギー: %2 +- %3 meV</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>注意: %1</translation>
+    </message>
+    <message>
+        <source>%1  donor, %2 meV below Ec, g0 %3</source>
+        <translation>%1  ドナー、Ec の下 %2 meV、g0 %3</translation>
+    </message>
+    <message>
+        <source>%1  acceptor, %2 meV above Ev, g0 %3</source>
+        <translation>%1  アクセプタ、Ev の上 %2 meV、g0 %3</translation>
+    </message>
+    <message>
+        <source>depth</source>
+        <translation>深さ</translation>
+    </message>
+    <message>
+        <source>localised</source>
+        <translation>局在</translation>
+    </message>
+    <message>
+        <source>excited</source>
+        <translation>励起状態</translation>
+    </message>
+    <message>
+        <source>%1 meV above (g %2)</source>
+        <translation>%1 meV 上 (g %2)</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>出典</translation>
+    </message>
+    <message>
+        <source>no built-in species: give a depth (--donor MEV:CM3) or a dopant file</source>
+        <translation>組み込みの不純物種はありません: 深さ（--donor MEV:CM3）かドーパントファイルを指定してください</translation>
+    </message>
+    <message>
+        <source>Use one: --donor P:1E19 (the species of --material); a dopant of your own: --donor FILE.json:1E19 (keys in README.md).</source>
+        <translation>指定例: --donor P:1E19（--material の不純物種）。独自のドーパント: --donor FILE.json:1E19（キーは README.md を参照）。</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>converged in %1 iteration</source>
+        <translation>%1 回の反復で収束</translation>
+    </message>
+    <message>
+        <source>converged in %1 iterations</source>
+        <translation>%1 回の反復で収束</translation>
+    </message>
+    <message>
+        <source>Fit of %1 points of %2 from %3 K to %4 K: %5</source>
+        <translation>%2 の %1 点のフィット、%3 K～%4 K: %5</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>モデル: %1</translation>
+    </message>
+    <message>
+        <source>Hall factor %1: the model&apos;s %2 is compared with %1 %3</source>
+        <translation>ホール因子 %1: モデルの %2 を %1 %3 と比較します</translation>
+    </message>
+    <message>
+        <source>undetermined</source>
+        <translation>不定</translation>
+    </message>
+    <message>
+        <source>(from the data)</source>
+        <translation>(データから推定)</translation>
+    </message>
+    <message>
+        <source>chi2 = %1, %2 degrees of freedom, reduced chi2 = %3</source>
+        <translation>chi2 = %1、自由度 %2、換算 chi2 = %3</translation>
+    </message>
+    <message>
+        <source>(rms deviation %1 %)</source>
+        <translation>(rms 偏差 %1 %)</translation>
+    </message>
+    <message>
+        <source>Standard errors scaled by the reduced chi2: the data give no sigma.</source>
+        <translation>標準誤差は換算 chi2 で補正しています（データに sigma がありません）。</translation>
+    </message>
+    <message>
+        <source>Standard errors from the sigmas of the data, taken as they are.</source>
+        <translation>標準誤差はデータの sigma をそのまま用いています。</translation>
+    </message>
+    <message>
+        <source>correlation</source>
+        <translation>相関</translation>
+    </message>
+    <message>
+        <source>ln(model/measured)</source>
+        <translation>ln(モデル/測定値)</translation>
+    </message>
+    <message>
+        <source>ln(model/measured)/s</source>
+        <translation>ln(モデル/測定値)/s</translation>
+    </message>
+    <message>
+        <source>residuals</source>
+        <translation>残差</translation>
+    </message>
+    <message>
+        <source>(every %1 of %2 points; --residuals all lists each)</source>
+        <translation>(全 %2 点から %1 点ごとに表示、全点は --residuals all)</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>測定値</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>none (no mobility, resistivity or Hall coefficient)</source>
+        <translation>なし（移動度・抵抗率・ホール係数は計算できません）</translation>
+    </message>
+    <message>
+        <source>%1 m_c %2 m0, mu_L %3 (T/300 K)^-%4 cm^2/(V s), r %5</source>
+        <translation>%1 m_c %2 m0、mu_L %3 (T/300 K)^-%4 cm^2/(V s)、r %5</translation>
+    </message>
+    <message>
+        <source>electrons</source>
+        <translation>電子</translation>
+    </message>
+    <message>
+        <source>holes</source>
+        <translation>正孔</translation>
+    </message>
+    <message>
+        <source>band gap</source>
+        <translation>禁制帯幅</translation>
+    </message>
+    <message>
+        <source>Eg(T) = %1 eV - %2 eV/K T^2 / (T + %3 K); Eg(300 K) = %4 eV</source>
+        <translation>Eg(T) = %1 eV - %2 eV/K T^2 / (T + %3 K); Eg(300 K) = %4 eV</translation>
+    </message>
+    <message>
+        <source>DOS masses</source>
+        <translation>状態密度質量</translation>
+    </message>
+    <message>
+        <source>m_e = %1 kg x %2 valleys, m_h = %3 kg at 300 K, with T</source>
+        <translation>m_e = %1 kg × 谷 %2 個、m_h = %3 kg（300 K での値、温度とともに変化）</translation>
+    </message>
+    <message>
+        <source>m_e = %1 kg x %2 valleys, m_h = %3 kg</source>
+        <translation>m_e = %1 kg × 谷 %2 個、m_h = %3 kg</translation>
+    </message>
+    <message>
+        <source>Nc, Nv 300 K</source>
+        <translation>Nc, Nv 300 K</translation>
+    </message>
+    <message>
+        <source>g donor, acceptor</source>
+        <translation>縮退度 ドナー, アクセプタ</translation>
+    </message>
+    <message>
+        <source>n_i(300 K)</source>
+        <translation>n_i(300 K)</translation>
+    </message>
+    <message>
+        <source>%1 cm^-3 (Boltzmann)</source>
+        <translation>%1 cm^-3（ボルツマン統計）</translation>
+    </message>
+    <message>
+        <source>constants</source>
+        <translation>定数</translation>
+    </message>
+    <message>
+        <source>k = %1 J/K, h = %2 J s, 1 eV = %3 J</source>
+        <translation>k = %1 J/K, h = %2 J s, 1 eV = %3 J</translation>
+    </message>
+    <message>
+        <source>transport</source>
+        <translation>輸送</translation>
+    </message>
+    <message>
+        <source>A material of your own: --material FILE.json (keys in README.md).</source>
+        <translation>独自の材料: --material FILE.json（キーは README.md を参照）。</translation>
+    </message>
+</context>
+<context>
+    <name>tessmar-cli-estimates</name>
+    <message>
+        <source>parameter</source>
+        <translation>パラメータ</translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation>推定値</translation>
+    </message>
+    <message>
+        <source>std. error</source>
+        <translation>標準誤差</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>初期値</translation>
     </message>
 </context>
 <context>

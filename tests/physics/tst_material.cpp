@@ -105,7 +105,7 @@ TEST(Material, EffectiveMassesGiveGreensDensitiesOfStates) {
 TEST(Material, BuiltinsAreSoundAndFoundByName) {
     std::set<std::string> names;
     for (const Material &m : BuiltinMaterials()) {
-        EXPECT_EQ(MaterialProblem(m), std::nullopt) << m.name;
+        EXPECT_FALSE(MaterialProblem(m)) << m.name;
         EXPECT_FALSE(m.source.empty()) << m.name;
         EXPECT_EQ(FindBuiltinMaterial(m.name), &m);
         names.insert(m.name);
@@ -119,11 +119,13 @@ TEST(Material, ProblemNamesTheValue) {
     Material m = *FindBuiltinMaterial("classic");
     std::get<EffectiveMasses>(m.states).holeKg = -1e-31L;
     ASSERT_TRUE(MaterialProblem(m));
-    EXPECT_NE(MaterialProblem(m)->find("hole mass"), std::string::npos) << *MaterialProblem(m);
+    EXPECT_NE(MaterialProblem(m)->Render().find("hole mass"), std::string::npos)
+        << MaterialProblem(m)->Render();
     m = *FindBuiltinMaterial("si");
     m.gapBetaK = -1;
     ASSERT_TRUE(MaterialProblem(m));
-    EXPECT_NE(MaterialProblem(m)->find("beta"), std::string::npos) << *MaterialProblem(m);
+    EXPECT_NE(MaterialProblem(m)->Render().find("beta"), std::string::npos)
+        << MaterialProblem(m)->Render();
 }
 
 // The classic law reaches Eg = 0 near 2,998 K: there is no gap to put a

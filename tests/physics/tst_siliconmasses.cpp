@@ -126,7 +126,8 @@ TEST(SiliconMasses, BadLawIsNamed) {
         c.spoil(std::get<MassLaws>(m.states));
         const auto problem = MaterialProblem(m);
         ASSERT_TRUE(problem) << c.what;
-        EXPECT_NE(problem->find(c.named), std::string::npos) << c.what << ": " << *problem;
+        EXPECT_NE(problem->Render().find(c.named), std::string::npos)
+            << c.what << ": " << problem->Render();
     }
 }
 
