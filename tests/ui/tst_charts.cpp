@@ -14,6 +14,7 @@
 #include "ChartTestSupport.h"
 #include "ModalDriver.h"
 #include "PlotPoints.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -253,5 +254,5 @@ void ChartsTest::emptyChartAfterClearLooksAsAtStart() {
     }
 }
 
-QTEST_MAIN(ChartsTest)
+TESSMAR_UI_TEST(tst_charts, ChartsTest)
 #include "tst_charts.moc"

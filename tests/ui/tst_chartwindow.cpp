@@ -10,6 +10,7 @@
 #include "ChartTestSupport.h"
 #include "ChartWindow.h"
 #include "ModalDriver.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -177,5 +178,5 @@ void ChartWindowTest::readoutZoomAndExport() {
     QCOMPARE(picture.size(), chart.size());
 }
 
-QTEST_MAIN(ChartWindowTest)
+TESSMAR_UI_TEST(tst_chartwindow, ChartWindowTest)
 #include "tst_chartwindow.moc"

@@ -9,6 +9,7 @@
 
 #include "ChartPanel.h"
 #include "Decimation.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -139,5 +140,5 @@ void DecimationTest::chartKeepsEveryPoint() {
     QVERIFY(chart.series()->count() > narrow);
 }
 
-QTEST_MAIN(DecimationTest)
+TESSMAR_UI_TEST(tst_decimation, DecimationTest)
 #include "tst_decimation.moc"

@@ -10,6 +10,7 @@
 #include "ChartTestSupport.h"
 #include "Messages.h"
 #include "ModalDriver.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -137,5 +138,5 @@ void DropTest::missingFileGetsOpensMessage() {
     QCOMPARE(f.state().DataState, HeldData::None);
 }
 
-QTEST_MAIN(DropTest)
+TESSMAR_UI_TEST(tst_drop, DropTest)
 #include "tst_drop.moc"

@@ -10,6 +10,7 @@
 
 #include "Messages.h"
 #include "ModalDriver.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -247,5 +248,5 @@ void ExportTest::unwritableTarget() {
     QCOMPARE(f.state().PointCount, 11);
 }
 
-QTEST_MAIN(ExportTest)
+TESSMAR_UI_TEST(tst_export, ExportTest)
 #include "tst_export.moc"

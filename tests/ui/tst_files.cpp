@@ -7,6 +7,7 @@
 #include "ChartPanel.h"
 #include "Messages.h"
 #include "ModalDriver.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -201,5 +202,5 @@ void FilesTest::openTakesOnlyExistingFiles() {
     QVERIFY(!driver.answersLeft());
 }
 
-QTEST_MAIN(FilesTest)
+TESSMAR_UI_TEST(tst_files, FilesTest)
 #include "tst_files.moc"

@@ -34,6 +34,7 @@
 #include "NumberText.h"
 #include "Overlays.h"
 #include "SiliconModel.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -475,5 +476,5 @@ void FitDialogTest::twoFilesEachInItsColourTheChosenOneFitted() {
                       1) < kSameFitTolerance);
 }
 
-QTEST_MAIN(FitDialogTest)
+TESSMAR_UI_TEST(tst_fitdialog, FitDialogTest)
 #include "tst_fitdialog.moc"

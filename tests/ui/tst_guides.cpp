@@ -22,6 +22,7 @@
 #include "ModelSettings.h"
 #include "PhysicsGuides.h"
 #include "SweepHandler.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -443,5 +444,5 @@ void GuidesTest::arrheniusRefusalInAMessageBox() {
     QVERIFY(GuidesOf(f).arrhenius().resultText().isEmpty());
 }
 
-QTEST_MAIN(GuidesTest)
+TESSMAR_UI_TEST(tst_guides, GuidesTest)
 #include "tst_guides.moc"

@@ -10,6 +10,7 @@
 #include "ModalDriver.h"
 #include "Presets.h"
 #include "Readout.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -316,5 +317,5 @@ void HandlersTest::lettersInAField() {
     QCOMPARE(f.state().DataState, HeldData::None);
 }
 
-QTEST_MAIN(HandlersTest)
+TESSMAR_UI_TEST(tst_handlers, HandlersTest)
 #include "tst_handlers.moc"

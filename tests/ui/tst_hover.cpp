@@ -10,6 +10,7 @@
 #include "InverseTemperature.h"
 #include "PointReadout.h"
 #include "SweepGate.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -211,5 +212,5 @@ void HoverTest::safeWhenTheChartGoes() {
     hover->Hide();
 }
 
-QTEST_MAIN(HoverTest)
+TESSMAR_UI_TEST(tst_hover, HoverTest)
 #include "tst_hover.moc"

@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "ModalDriver.h"
 #include "Presets.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -195,5 +196,5 @@ void KeyboardTest::presetHints() {
     QVERIFY(Named<QMenu>(forms.main(), "N1")->toolTipsVisible());
 }
 
-QTEST_MAIN(KeyboardTest)
+TESSMAR_UI_TEST(tst_keyboard, KeyboardTest)
 #include "tst_keyboard.moc"

@@ -24,6 +24,7 @@
 #include "ModelLine.h"
 #include "ShownTexts.h"
 #include "TempDir.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -303,5 +304,5 @@ void LanguagesTest::menuChoiceIsRememberedForTheNextStart() {
     QVERIFY(!ui::RememberedLanguage());
 }
 
-QTEST_MAIN(LanguagesTest)
+TESSMAR_UI_TEST(tst_languages, LanguagesTest)
 #include "tst_languages.moc"

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "ModalDriver.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -79,5 +80,5 @@ void LocaleTest::germanLocaleChangesNoOutput() {
     QCOMPARE(c.reloadedEdits.mid(8), (QStringList{"690.5", "700.25"}));
 }
 
-QTEST_MAIN(LocaleTest)
+TESSMAR_UI_TEST(tst_locale, LocaleTest)
 #include "tst_locale.moc"

@@ -16,6 +16,7 @@
 #include <QValueAxis>
 
 #include "ChartPanel.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -396,5 +397,5 @@ void MainWindowTest::japaneseFontsResolve() {
              qPrintable(mincho));
 }
 
-QTEST_MAIN(MainWindowTest)
+TESSMAR_UI_TEST(tst_mainwindow, MainWindowTest)
 #include "tst_mainwindow.moc"

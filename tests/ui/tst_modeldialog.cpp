@@ -22,6 +22,7 @@
 #include "ModelSolvers.h"
 #include "PhysicsErrors.h"
 #include "SweepHandler.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -639,5 +640,5 @@ void ModelDialogTest::undecidedNote() {
     QVERIFY(c.Chart2->chart()->margins().bottom() < note->height());
 }
 
-QTEST_MAIN(ModelDialogTest)
+TESSMAR_UI_TEST(tst_modeldialog, ModelDialogTest)
 #include "tst_modeldialog.moc"

@@ -12,6 +12,7 @@
 #include "ModalDriver.h"
 #include "Overlays.h"
 #include "ResultFile.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -239,5 +240,5 @@ void OverlaysTest::brokenFileGetsOpensMessagesAndAddsNothing() {
     QCOMPARE(f.overlays().count(), std::size_t(0));
 }
 
-QTEST_MAIN(OverlaysTest)
+TESSMAR_UI_TEST(tst_overlays, OverlaysTest)
 #include "tst_overlays.moc"

@@ -7,6 +7,7 @@
 
 #include "ChartWindow.h"
 #include "ScreenFit.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -115,5 +116,5 @@ void ScreensTest::windowsOnTheScreen() {
     if (window == 0) QCOMPARE(forms.controls().Button1->geometry(), QRect(8, 392, 75, 25));
 }
 
-QTEST_MAIN(ScreensTest)
+TESSMAR_UI_TEST(tst_screens, ScreensTest)
 #include "tst_screens.moc"

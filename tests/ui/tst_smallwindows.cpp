@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -227,5 +228,5 @@ void SmallWindowsTest::onlyTheMainWindowEndsTheProgram() {
     QVERIFY(!f.isVisible());
 }
 
-QTEST_MAIN(SmallWindowsTest)
+TESSMAR_UI_TEST(tst_smallwindows, SmallWindowsTest)
 #include "tst_smallwindows.moc"

@@ -15,6 +15,7 @@
 #include "ModalDriver.h"
 #include "SweepGate.h"
 #include "SweepRuns.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -316,5 +317,5 @@ void SweepThreadTest::stoppedPointsAreAskedAbout() {
     }
 }
 
-QTEST_MAIN(SweepThreadTest)
+TESSMAR_UI_TEST(tst_sweepthread, SweepThreadTest)
 #include "tst_sweepthread.moc"

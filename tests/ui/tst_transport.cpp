@@ -24,6 +24,7 @@
 #include "SiliconModel.h"
 #include "TransportPages.h"
 #include "TransportTexts.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -283,5 +284,5 @@ void TransportTest::fitDialogOffersTheColumnsAndConstants() {
     }
 }
 
-QTEST_MAIN(TransportTest)
+TESSMAR_UI_TEST(tst_transport, TransportTest)
 #include "tst_transport.moc"

@@ -7,6 +7,7 @@
 
 #include "ChartTestSupport.h"
 #include "FileHandlers.h"
+#include "UiTestRegistry.h"
 #include "UiTestSupport.h"
 
 using namespace tessmar;
@@ -198,5 +199,5 @@ void ZoomTest::ticksRoundAfterZoomOrPan() {
     if (page == 0) QVERIFY2(RoundLabels(AxisLabels(chart, Qt::Vertical), why), qPrintable(why));
 }
 
-QTEST_MAIN(ZoomTest)
+TESSMAR_UI_TEST(tst_zoom, ZoomTest)
 #include "tst_zoom.moc"
