@@ -17,6 +17,8 @@ namespace tessmar {
 static_assert(std::numeric_limits<long double>::digits == 64,
               "extended precision needs the x87 80-bit long double");
 
+inline constexpr long double kExtendedInfinity = std::numeric_limits<long double>::infinity();
+
 // The x87 control word must select a 64-bit significand and rounding to
 // nearest; a library or an embedding program may have changed it. True
 // when it does.

@@ -4,13 +4,12 @@
 #include <limits>
 
 #include "ChargeTerms.h"
+#include "Extended.h"
 #include "PhysicsErrors.h"
 
 namespace tessmar::physics {
 
 namespace {
-
-constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 
 // Beyond this distance from the centre (in kT) the constants are worked out
 // afresh around the new point, so that no product of a constant and z
@@ -37,8 +36,8 @@ long double Exp(long double u) {
 // ln(P / N), without a logarithm near the root.
 long double LogRatio(long double positive, long double negative) {
     if (!(positive > 0 && negative > 0)) {
-        if (positive > 0 && negative == 0) return kInfinity;
-        if (positive == 0 && negative > 0) return -kInfinity;
+        if (positive > 0 && negative == 0) return kExtendedInfinity;
+        if (positive == 0 && negative > 0) return -kExtendedInfinity;
         return std::numeric_limits<long double>::quiet_NaN();
     }
     const long double d = (positive - negative) / negative;
@@ -164,8 +163,8 @@ Solution SolveAccurate(const Model &model, long double temperatureK,
     terms.CentreAt(startFermiJ && std::isfinite(*startFermiJ) ? *startFermiJ
                                                               : IntrinsicGuessJ(band));
     int evaluations = 0;
-    const NewtonEnd found = Newton(terms, band, finalStep, temperatureK, 0, 1, -kInfinity,
-                                   kInfinity, nullptr, evaluations);
+    const NewtonEnd found = Newton(terms, band, finalStep, temperatureK, 0, 1, -kExtendedInfinity,
+                                   kExtendedInfinity, nullptr, evaluations);
     const long double foundJ = terms.FermiJ(found.u);
 
     const long double cellJ = std::ldexp(band.kTJ, -kGridBits);

@@ -36,12 +36,12 @@ constexpr std::array kExtraKeys = {"name",
                                    "localised_exponent",
                                    "excited_states"};
 
-enum class Range { Positive, NotNegative };
+enum class DopantRange { Positive, NotNegative };
 
 // The keys of one object, each error naming the origin and the key.
-class Keys {
+class DopantKeys {
   public:
-    Keys(const JsonValue &object, const std::string &origin, MessageArgument where = "")
+    DopantKeys(const JsonValue &object, const std::string &origin, MessageArgument where = "")
         : object_(object), origin_(origin), where_(std::move(where)) {}
 
     [[noreturn]] void Fail(MessageArgument message) const {
@@ -69,7 +69,7 @@ class Keys {
         return value.text;
     }
 
-    long double Number(std::string_view key, Range range) const {
+    long double Number(std::string_view key, DopantRange range) const {
         const JsonValue &value = Get(key);
         if (value.kind != JsonValue::Kind::Number)
             Fail(EngineMessage(QT_TRANSLATE_NOOP("tessmar", "key \"%1\" must be a number"),
@@ -78,10 +78,10 @@ class Keys {
         // Stored and solved as doubles hold them: beyond the largest double
         // a value would be infinite there.
         constexpr long double kLargest = std::numeric_limits<double>::max();
-        const bool ok = (range == Range::Positive ? x > 0 : x >= 0) && x <= kLargest;
+        const bool ok = (range == DopantRange::Positive ? x > 0 : x >= 0) && x <= kLargest;
         if (!ok)
             Fail(EngineMessage(
-                range == Range::Positive
+                range == DopantRange::Positive
                     ? QT_TRANSLATE_NOOP("tessmar",
                                         "key \"%1\" must be above 0 and at most %2, not %3")
                     : QT_TRANSLATE_NOOP("tessmar",
@@ -118,7 +118,7 @@ JsonValue ParseObject(std::string_view text, const std::string &origin) {
     return std::move(read.object);
 }
 
-std::string ReadName(const Keys &keys) {
+std::string ReadName(const DopantKeys &keys) {
     std::string name = keys.String("name");
     // The name is shown beside the level wherever the model is.
     if (const auto problem = ShownNameProblem(name)) keys.Fail(*problem);
@@ -127,7 +127,8 @@ std::string ReadName(const Keys &keys) {
 
 // A law of two keys: both or neither.
 template <typename Law>
-std::optional<Law> ReadPair(const Keys &keys, const char *referenceKey, const char *exponentKey) {
+std::optional<Law> ReadPair(const DopantKeys &keys, const char *referenceKey,
+                            const char *exponentKey) {
     const bool hasReference = keys.Has(referenceKey);
     const bool hasExponent = keys.Has(exponentKey);
     if (hasReference != hasExponent)
@@ -135,12 +136,12 @@ std::optional<Law> ReadPair(const Keys &keys, const char *referenceKey, const ch
             QT_TRANSLATE_NOOP("tessmar", "give \"%1\" and \"%2\" together, or neither"),
             {referenceKey, exponentKey}));
     if (!hasReference) return std::nullopt;
-    return Law{keys.Number(referenceKey, Range::Positive),
-               keys.Number(exponentKey, Range::Positive)};
+    return Law{keys.Number(referenceKey, DopantRange::Positive),
+               keys.Number(exponentKey, DopantRange::Positive)};
 }
 
 // Everything but kind, ground-state depth and degeneracy.
-void ReadExtras(const Keys &keys, const std::string &origin, Level &level) {
+void ReadExtras(const DopantKeys &keys, const std::string &origin, Level &level) {
     level.depthLowering = ReadPair<DepthLowering>(keys, "depth_reference_cm3", "depth_exponent");
     level.localisation =
         ReadPair<Localisation>(keys, "localised_reference_cm3", "localised_exponent");
@@ -159,10 +160,10 @@ void ReadExtras(const Keys &keys, const std::string &origin, Level &level) {
                 QT_TRANSLATE_NOOP("tessmar", "excited state %1: must be an object "
                                              "{\"above_ground_meV\": eps, \"degeneracy\": g}"),
                 {std::to_string(i + 1)}));
-        const Keys state(list.items[i], origin, where);
+        const DopantKeys state(list.items[i], origin, where);
         state.OnlyOf(std::array{"above_ground_meV", "degeneracy"});
-        level.excitedStates.push_back({state.Number("above_ground_meV", Range::NotNegative),
-                                       state.Number("degeneracy", Range::NotNegative)});
+        level.excitedStates.push_back({state.Number("above_ground_meV", DopantRange::NotNegative),
+                                       state.Number("degeneracy", DopantRange::NotNegative)});
     }
 }
 
@@ -191,7 +192,7 @@ void AddExtras(const Level &level, JsonFields &fields) {
 
 Level ReadDopantJson(std::string_view text, const std::string &origin) {
     const JsonValue root = ParseObject(text, origin);
-    const Keys keys(root, origin);
+    const DopantKeys keys(root, origin);
     keys.OnlyOf(kFileKeys);
     Level level;
     level.species = ReadName(keys);
@@ -205,8 +206,8 @@ Level ReadDopantJson(std::string_view text, const std::string &origin) {
             QT_TRANSLATE_NOOP("tessmar",
                               "key \"kind\" must be \"donor\" or \"acceptor\", not \"%1\""),
             {ShownInMessage(kind)}));
-    level.depthMeV = keys.Number("depth_meV", Range::NotNegative);
-    level.degeneracy = keys.Number("degeneracy", Range::Positive);
+    level.depthMeV = keys.Number("depth_meV", DopantRange::NotNegative);
+    level.degeneracy = keys.Number("degeneracy", DopantRange::Positive);
     if (keys.Has("source")) keys.String("source");
     ReadExtras(keys, origin, level);
     // Whatever the engine refuses of a level (an exponent beyond its laws'
@@ -272,7 +273,7 @@ std::string WriteLevelExtras(const Level &level) {
 
 void ReadLevelExtras(std::string_view text, const std::string &origin, Level &level) {
     const JsonValue root = ParseObject(text, origin);
-    const Keys keys(root, origin);
+    const DopantKeys keys(root, origin);
     keys.OnlyOf(kExtraKeys);
     level.species = keys.Has("name") ? ReadName(keys) : std::string();
     ReadExtras(keys, origin, level);

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "Extended.h"
+
 namespace tessmar::physics {
 
 namespace {
 
-constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 constexpr long double kM2ToCm2 = 1e4L;    // m^2/(V s) -> cm^2/(V s)
 constexpr long double kPerCm3ToM3 = 1e6L; // cm^-3 -> m^-3
 constexpr long double kLatticeReferenceK = 300;
@@ -22,7 +23,7 @@ long double LatticeMobilityCm2(const CarrierTransport &carrier, long double temp
 }
 
 long double BrooksHerringG(long double b) {
-    if (std::isinf(b)) return kInfinity;
+    if (std::isinf(b)) return kExtendedInfinity;
     const long double x = b / (1 + b);
     if (b >= kBrooksHerringSeriesLimit) return std::log1p(b) - x;
     long double sum = 0;
@@ -41,7 +42,8 @@ MobilityParts MobilityOf(const Material &material, const CarrierTransport &carri
     const long double q = material.electronVoltJ;
     const long double kT = material.boltzmannJPerK * temperatureK;
 
-    MobilityParts parts{LatticeMobilityCm2(carrier, temperatureK), kInfinity, kInfinity, 0};
+    MobilityParts parts{LatticeMobilityCm2(carrier, temperatureK), kExtendedInfinity,
+                        kExtendedInfinity, 0};
     if (centres.ionisedCm3 > 0) {
         const long double b =
             24 * mass * eps * kT * kT / (hbar * hbar * q * q * centres.screeningCm3 * kPerCm3ToM3);

@@ -14,7 +14,6 @@ namespace tessmar {
 namespace {
 
 constexpr std::string_view kPrefix = "#tessmar-";
-constexpr const char *kLineEnd = "\r\n";
 
 std::string LevelLine(const physics::Level &level) {
     std::string line = std::string(kPrefix) +
@@ -79,7 +78,7 @@ BadSettingError::BadSettingError(const std::string &setting, MessageArgument rea
 std::string FormatModelTrailer(const ModelSettings &s) {
     if (IsClassic(s)) return "";
     std::string out;
-    auto line = [&out](const std::string &text) { out += text + kLineEnd; };
+    auto line = [&out](const std::string &text) { out += text + kResultFileLineEnd; };
     line(std::string(kPrefix) + "solver " + std::string(SolverName(s.solver)));
     line(std::string(kPrefix) + "statistics " + std::string(physics::StatisticsName(s.statistics)));
     line(std::string(kPrefix) + "material " +

@@ -15,6 +15,9 @@
 
 namespace tessmar {
 
+// Every line of a result file ends so, as the classic program wrote it.
+inline constexpr const char *kResultFileLineEnd = "\r\n";
+
 // The file's bytes for a parameter set and its results.
 std::string FormatResultFile(const ParameterSet &parameters, const ResultSeries &results);
 

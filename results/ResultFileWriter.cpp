@@ -9,8 +9,6 @@ namespace tessmar {
 
 namespace {
 
-constexpr const char *kLineEnd = "\r\n";
-
 // A row takes about this many bytes; reserving ahead saves regrowing.
 constexpr std::size_t kTypicalRowBytes = 90;
 
@@ -34,7 +32,7 @@ std::string FormatResultRow(const ResultPoint &point) {
 
 std::string FormatResultFile(const ParameterSet &s, const ResultSeries &results) {
     std::string out;
-    auto line = [&out](const std::string &text) { out += text + kLineEnd; };
+    auto line = [&out](const std::string &text) { out += text + kResultFileLineEnd; };
     line(IntToStr(static_cast<std::int64_t>(results.size()) - 1));
     for (double value : {s.Ed1, s.Ed2, s.Ea1, s.Ea2, s.Nd1, s.Nd2, s.Na1, s.Na2, s.TempStart,
                          s.TempEnd, s.TempStep})
@@ -45,8 +43,8 @@ std::string FormatResultFile(const ParameterSet &s, const ResultSeries &results)
     const auto appendRows = [&results](std::string &text, std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             AppendResultRow(text, results[i]);
-            text += kLineEnd;
-            text += kLineEnd;
+            text += kResultFileLineEnd;
+            text += kResultFileLineEnd;
         }
     };
     const std::size_t half = results.size() / 2;

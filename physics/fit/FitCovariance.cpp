@@ -6,21 +6,14 @@
 #include <limits>
 #include <memory>
 
+#include "Extended.h"
+#include "GslOwners.h"
+
 namespace tessmar::physics {
 
 namespace {
 
-constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
-
-struct MatrixFree {
-    void operator()(gsl_matrix *m) const { gsl_matrix_free(m); }
-};
-struct VectorFree {
-    void operator()(gsl_vector *v) const { gsl_vector_free(v); }
-};
-using Matrix = std::unique_ptr<gsl_matrix, MatrixFree>;
-using Vector = std::unique_ptr<gsl_vector, VectorFree>;
 
 } // namespace
 
@@ -45,10 +38,10 @@ FitCovariance CovarianceOf(const FitJacobian &jacobian) {
     const std::size_t k = live.size();
     if (k > 0 && rows >= k) {
         gsl_set_error_handler_off();
-        const Matrix a(gsl_matrix_alloc(rows, k));
-        const Matrix v(gsl_matrix_alloc(k, k));
-        const Vector s(gsl_vector_alloc(k));
-        const Vector work(gsl_vector_alloc(k));
+        const GslMatrix a(gsl_matrix_alloc(rows, k));
+        const GslMatrix v(gsl_matrix_alloc(k, k));
+        const GslVector s(gsl_vector_alloc(k));
+        const GslVector work(gsl_vector_alloc(k));
         for (std::size_t i = 0; i < rows; ++i)
             for (std::size_t l = 0; l < k; ++l)
                 gsl_matrix_set(a.get(), i, l,
@@ -77,7 +70,7 @@ FitCovariance CovarianceOf(const FitJacobian &jacobian) {
         }
     }
     for (std::size_t j = 0; j < columns; ++j)
-        if (!c.determined[j]) c.matrix[j][j] = kInfinity;
+        if (!c.determined[j]) c.matrix[j][j] = kExtendedInfinity;
     return c;
 }
 

@@ -12,6 +12,7 @@
 #include "FitCovariance.h"
 #include "FitResiduals.h"
 #include "FitStartValues.h"
+#include "GslOwners.h"
 #include "PhysicsErrors.h"
 
 namespace tessmar::physics {
@@ -204,9 +205,6 @@ int Jacobian(const gsl_vector *x, void *data, gsl_matrix *jacobian) {
 
 struct WorkspaceFree {
     void operator()(gsl_multifit_nlinear_workspace *w) const { gsl_multifit_nlinear_free(w); }
-};
-struct VectorFree {
-    void operator()(gsl_vector *v) const { gsl_vector_free(v); }
 };
 
 long double SumOfSquares(const gsl_vector *f) {
@@ -437,7 +435,7 @@ void Search(FitResult &result, const FitRequest &request, FitResiduals &residual
     parameters.trs = gsl_multifit_nlinear_trs_lm;
     std::unique_ptr<gsl_multifit_nlinear_workspace, WorkspaceFree> workspace(
         gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, k));
-    const std::unique_ptr<gsl_vector, VectorFree> x0(gsl_vector_alloc(k));
+    const GslVector x0(gsl_vector_alloc(k));
     if (!workspace || !x0) throw std::bad_alloc();
     for (std::size_t j = 0; j < k; ++j)
         gsl_vector_set(x0.get(), j, static_cast<double>(reached.theta[j]));

@@ -120,6 +120,13 @@ inline bool WaitForSweep(const ui::TForm1 &f, int limitMs = 60000) {
     return !busy();
 }
 
+// The entry of a list that holds `value` chosen, as the user chooses it.
+inline void Choose(QComboBox *list, int value) {
+    const int index = list->findData(value);
+    QVERIFY2(index >= 0, qPrintable(list->objectName()));
+    list->setCurrentIndex(index);
+}
+
 // A click as the user makes it; a sweep it starts is waited for.
 inline void Click(QPushButton *button) {
     QTest::mouseClick(button, Qt::LeftButton);

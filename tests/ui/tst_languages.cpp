@@ -39,10 +39,6 @@ const QString kTranslations = QStringLiteral(TESSMAR_TRANSLATIONS_DIR);
 // The language menu names each language in itself, whatever the window speaks.
 const QStringList kBothLanguages = {QStringLiteral("Language1")};
 
-void Choose(QComboBox *list, int value) {
-    list->setCurrentIndex(list->findData(value));
-}
-
 // Accurate, Fermi–Dirac, silicon and one further donor: the model line then
 // names solver, statistics, material and the number of levels.
 void FillModel(ui::ModelDialog &dialog) {

@@ -39,12 +39,6 @@ struct DialogChoice {
     std::vector<std::array<QString, 4>> rows;
 };
 
-void Choose(QComboBox *list, int value) {
-    const int index = list->findData(value);
-    QVERIFY2(index >= 0, qPrintable(list->objectName()));
-    list->setCurrentIndex(index);
-}
-
 void Fill(ui::ModelDialog &dialog, const DialogChoice &choice) {
     Choose(Named<QComboBox>(dialog, "SolverList"), static_cast<int>(choice.solver));
     Choose(Named<QComboBox>(dialog, "StatisticsList"), static_cast<int>(choice.statistics));
