@@ -29,6 +29,13 @@ bool WriteStdout(std::string_view bytes) {
            std::fflush(stdout) == 0;
 }
 
+int WriteListing(std::string_view text) {
+    return WriteStdout(text)
+               ? kExitOk
+               : Fail(kExitWriteFailed,
+                      CliText(QT_TRANSLATE_NOOP("tessmar-cli", "cannot write the list")));
+}
+
 int WriteOutput(const std::string &path, const std::string &bytes) {
     const bool ok =
         path.empty() || path == "-" ? WriteStdout(bytes) : WriteFileAtomically(path, bytes);

@@ -30,6 +30,10 @@ std::string FileErrorText();
 // Writes all bytes to standard output and flushes; false when that fails.
 bool WriteStdout(std::string_view bytes);
 
+// A listing (materials, dopants) to standard output: kExitOk, or
+// kExitWriteFailed after "cannot write the list".
+int WriteListing(std::string_view text);
+
 // To the file at `path` (replaced safely) or, for "" and "-", to standard output.
 int WriteOutput(const std::string &path, const std::string &bytes);
 

@@ -115,10 +115,7 @@ int DopantsCommand(const std::vector<std::string> &args) {
                                            "dopant of your own: --donor FILE.json:1E19 (keys in "
                                            "README.md).")) +
                      "\n";
-    return WriteStdout(out)
-               ? kExitOk
-               : Fail(kExitWriteFailed,
-                      CliText(QT_TRANSLATE_NOOP("tessmar-cli", "cannot write the list")));
+    return WriteListing(out);
 }
 
 } // namespace tessmar::cli

@@ -223,7 +223,7 @@ int FitCommand(const std::vector<std::string> &args) {
         if (!WriteStdout(text)) return Fail(kExitWriteFailed, FileErrorText());
     }
     if (!converged)
-        return Fail(kExitNotConverged, fit.messageText ? Shown(*fit.messageText) : fit.message);
+        return Fail(kExitNotConverged, fit.messageText ? Shown(*fit.messageText) : std::string());
     if (options.output.empty()) return kExitOk;
     return WriteFittedSweep(options.output, request, fit, input, start.model);
 }

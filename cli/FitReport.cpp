@@ -111,7 +111,7 @@ std::string Headline(const FitResult &fit, const std::string &model, long double
     const std::string iterations = std::to_string(fit.iterations);
     const std::string outcome =
         fit.status != physics::FitStatus::Converged
-            ? (fit.messageText ? Shown(*fit.messageText) : fit.message)
+            ? (fit.messageText ? Shown(*fit.messageText) : std::string())
         : fit.iterations == 1
             ? CliText(QT_TRANSLATE_NOOP("tessmar-cli", "converged in %1 iteration"), {iterations})
             : CliText(QT_TRANSLATE_NOOP("tessmar-cli", "converged in %1 iterations"), {iterations});
@@ -289,7 +289,7 @@ std::string FitJson(const FitResult &fit) {
     out["reduced_chi2"] = Number(fit.reducedChi2);
     out["converged"] = fit.status == physics::FitStatus::Converged;
     out["residuals"] = residuals;
-    out["warnings"] = fit.warnings;
+    out["warnings"] = fit.warnings();
     return out.dump(2) + "\n";
 }
 

@@ -100,10 +100,7 @@ int MaterialsCommand(const std::vector<std::string> &args) {
                                       "A material of your own: --material FILE.json (keys in "
                                       "README.md).")) +
             "\n";
-    return WriteStdout(text)
-               ? kExitOk
-               : Fail(kExitWriteFailed,
-                      CliText(QT_TRANSLATE_NOOP("tessmar-cli", "cannot write the list")));
+    return WriteListing(text);
 }
 
 } // namespace tessmar::cli

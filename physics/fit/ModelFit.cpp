@@ -30,10 +30,7 @@ std::string Correlation(long double c) {
     return text;
 }
 
-// Why the fit stopped: the source text for files and JSON, the catalogue
-// text for the user.
 void StopWith(FitResult &result, MessageText why) {
-    result.message = why.Render();
     result.messageText = std::move(why);
 }
 
@@ -344,8 +341,6 @@ void Report(FitResult &result, FitResiduals &residuals, const std::vector<long d
                               "the model's R_H has the other sign than the data's at %1 points: it "
                               "does not describe which carrier dominates there"),
             {std::to_string(wrongSign)}));
-    for (const MessageText &warning : result.warningTexts)
-        result.warnings.push_back(warning.Render());
 }
 
 // A search that ran to an overflow (a Hall factor or a point far beyond
@@ -504,10 +499,7 @@ void Search(FitResult &result, const FitRequest &request, FitResiduals &residual
             break;
         }
     }
-    if (result.status == FitStatus::Converged) {
-        result.message.clear();
-        result.messageText.reset();
-    }
+    if (result.status == FitStatus::Converged) result.messageText.reset();
     // The workspace, several vectors and matrices of the data's length, goes
     // here, before the report makes its own, so that they do not add up.
 }

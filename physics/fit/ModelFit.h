@@ -122,9 +122,9 @@ struct FitPointResidual {
 
 struct FitResult {
     FitStatus status = FitStatus::NotConverged;
-    std::string message;                    // why the fit stopped, when it did not converge
-                                            // ("the fit did not converge in 200 iterations")
-    std::optional<MessageText> messageText; // the same as a catalogue text
+    // Why the fit stopped, when it did not converge ("the fit did not
+    // converge in 200 iterations"), as a catalogue text.
+    std::optional<MessageText> messageText;
     int iterations = 0;
     Carriers carriers = Carriers::Electrons;
     std::vector<FitEstimate> estimates;                // in the order of request.free
@@ -134,9 +134,18 @@ struct FitResult {
     long double reducedChi2 = 0;             // chi2 / dof
     bool errorsScaled = false;               // the covariance was scaled by the reduced chi2
     std::vector<FitPointResidual> residuals; // in the order of the data
-    std::vector<std::string> warnings;       // as written into JSON
-    std::vector<MessageText> warningTexts;   // the same as catalogue texts
+    std::vector<MessageText> warningTexts;   // as catalogue texts
     Model model;                             // the request's model with the estimates in force
+
+    // The source texts of the reason and the warnings, as files and JSON
+    // hold them ("" when the fit converged).
+    std::string message() const { return messageText ? messageText->Render() : std::string(); }
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> texts;
+        for (const MessageText &warning : warningTexts)
+            texts.push_back(warning.Render());
+        return texts;
+    }
 };
 
 // A request that cannot be fitted: no free parameter, one named twice or

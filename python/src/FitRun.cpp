@@ -94,9 +94,9 @@ py::dict Report(const physics::FitResult &fit, HeldModel fitted) {
     out["dof"] = fit.dof;
     out["reduced_chi2"] = static_cast<double>(fit.reducedChi2);
     out["converged"] = fit.status == physics::FitStatus::Converged;
-    out["reason"] = fit.message;
+    out["reason"] = fit.message();
     out["iterations"] = fit.iterations;
-    out["warnings"] = fit.warnings;
+    out["warnings"] = fit.warnings();
     out["carriers"] = fit.carriers == physics::Carriers::Holes ? "p" : "n";
     out["residuals"] = Residuals(fit);
     out["fitted"] = std::move(fitted);

@@ -108,8 +108,8 @@ TEST_P(Recovery, FromStartsReadOffTheData) {
     const HallData data =
         SyntheticHall(c.truth, c.carriers, c.temperatures, {kCheckNoise}, c.seed, false);
     const FitResult fit = FitModel(RequestFor(c.truth, c.free, data));
-    ASSERT_EQ(fit.status, FitStatus::Converged) << fit.message;
-    EXPECT_EQ(fit.warnings, c.warnings);
+    ASSERT_EQ(fit.status, FitStatus::Converged) << fit.message();
+    EXPECT_EQ(fit.warnings(), c.warnings);
     EXPECT_TRUE(fit.errorsScaled);
     EXPECT_EQ(fit.dof, static_cast<int>(c.temperatures.size() - c.free.size()));
     for (const FitEstimate &e : fit.estimates) {
@@ -204,7 +204,7 @@ TEST(ModelFit, StandardErrorsHaveAnHonestSize) {
             RequestFor(truth, free,
                        SyntheticHall(truth, Carriers::Electrons, CheckTemperatures(), {kCheckNoise},
                                      static_cast<std::uint64_t>(1000 + seed), false)));
-        ASSERT_EQ(fit.status, FitStatus::Converged) << "seed " << seed << ": " << fit.message;
+        ASSERT_EQ(fit.status, FitStatus::Converged) << "seed " << seed << ": " << fit.message();
         for (std::size_t j = 0; j < free.size(); ++j) {
             const FitEstimate &e = fit.estimates[j];
             const long double t = ValueIn(truth, e.parameter);
@@ -272,17 +272,18 @@ TEST(ModelFit, PointsOfUnequalSigma) {
     HallData data =
         SyntheticHall(truth, Carriers::Electrons, CheckTemperatures(), relative, 12, true);
     const FitResult fit = FitModel(RequestFor(truth, free, data));
-    ASSERT_EQ(fit.status, FitStatus::Converged) << fit.message;
-    EXPECT_TRUE(fit.warnings.empty()) << Listed(fit.warnings);
+    ASSERT_EQ(fit.status, FitStatus::Converged) << fit.message();
+    EXPECT_TRUE(fit.warnings().empty()) << Listed(fit.warnings());
     for (const FitEstimate &e : fit.estimates)
         EXPECT_TRUE(Recovered(e, ValueIn(truth, e.parameter)));
 
     for (HallPoint &p : data.points)
         p.sigmaCm3 *= 10;
     const FitResult overstated = FitModel(RequestFor(truth, free, data));
-    ASSERT_EQ(overstated.warnings.size(), 1u) << Listed(overstated.warnings);
-    EXPECT_NE(overstated.warnings[0].find("scatter less than their sigmas say"), std::string::npos)
-        << overstated.warnings[0];
+    ASSERT_EQ(overstated.warnings().size(), 1u) << Listed(overstated.warnings());
+    EXPECT_NE(overstated.warnings()[0].find("scatter less than their sigmas say"),
+              std::string::npos)
+        << overstated.warnings()[0];
 }
 
 // A parameter the data cannot fix is said to be so, by name.
@@ -314,9 +315,10 @@ TEST(ModelFit, WarnsOfWhatTheDataDoNotDetermine) {
         const FitResult fit = FitModel(RequestFor(
             truth, c.free,
             SyntheticHall(truth, Carriers::Electrons, c.temperatures, {kCheckNoise}, 5, false)));
-        ASSERT_EQ(fit.warnings.size(), c.warnings.size()) << Listed(fit.warnings);
+        ASSERT_EQ(fit.warnings().size(), c.warnings.size()) << Listed(fit.warnings());
         for (std::size_t k = 0; k < c.warnings.size(); ++k)
-            EXPECT_EQ(fit.warnings[k].substr(0, std::string(c.warnings[k]).size()), c.warnings[k]);
+            EXPECT_EQ(fit.warnings()[k].substr(0, std::string(c.warnings[k]).size()),
+                      c.warnings[k]);
     }
 }
 
@@ -331,8 +333,8 @@ TEST(ModelFit, WarnsWhenTheModelMissesThePoints) {
     SetValueIn(request.model, *FitParameterFromName("nd1"), 1e14L);
     SetValueIn(request.model, *FitParameterFromName("na1"), 0);
     const FitResult fit = FitModel(request);
-    ASSERT_EQ(fit.warnings.size(), 1u) << Listed(fit.warnings);
-    EXPECT_EQ(fit.warnings[0].substr(0, 31), "the model misses the points by ");
+    ASSERT_EQ(fit.warnings().size(), 1u) << Listed(fit.warnings());
+    EXPECT_EQ(fit.warnings()[0].substr(0, 31), "the model misses the points by ");
 }
 
 // n_H = n / r: the same data divided by r, fitted with the Hall factor r,
@@ -370,7 +372,7 @@ TEST(ModelFit, StartValuesGivenAreKept) {
     SetValueIn(request.model, *FitParameterFromName("ed1"), 70);
     SetValueIn(request.model, *FitParameterFromName("nd1"), 1e16L);
     const FitResult fit = FitModel(request);
-    ASSERT_EQ(fit.status, FitStatus::Converged) << fit.message;
+    ASSERT_EQ(fit.status, FitStatus::Converged) << fit.message();
     EXPECT_EQ(fit.estimates[0].start, 70);
     EXPECT_FALSE(fit.estimates[0].guessed);
     EXPECT_EQ(fit.estimates[1].start, 1e16L);
@@ -402,7 +404,7 @@ TEST(ModelFit, ProgressCancelAndIterationLimit) {
     request.maxIterations = 1;
     const FitResult limited = FitModel(request);
     EXPECT_EQ(limited.status, FitStatus::NotConverged);
-    EXPECT_EQ(limited.message, "the fit did not converge in 1 iteration");
+    EXPECT_EQ(limited.message(), "the fit did not converge in 1 iteration");
     EXPECT_EQ(limited.estimates.size(), 3u) << "the last values are still reported";
 
     // Cancelled from the progress report, as a window's thread would.
@@ -413,7 +415,7 @@ TEST(ModelFit, ProgressCancelAndIterationLimit) {
     const FitResult cancelled = FitModel(request);
     EXPECT_EQ(cancelled.status, FitStatus::Cancelled);
     EXPECT_EQ(cancelled.iterations, 1);
-    EXPECT_EQ(cancelled.message, "the fit was cancelled");
+    EXPECT_EQ(cancelled.message(), "the fit was cancelled");
 }
 
 // A pass over many points ends at the next point once cancelled, not at its
@@ -436,7 +438,7 @@ TEST(ModelFit, CancelEndsAPassOverThePoints) {
     };
     const FitResult cancelled = FitModel(request);
     EXPECT_EQ(cancelled.status, FitStatus::Cancelled);
-    EXPECT_EQ(cancelled.message, "the fit was cancelled");
+    EXPECT_EQ(cancelled.message(), "the fit was cancelled");
     EXPECT_EQ(cancelled.iterations, 0);
     EXPECT_EQ(reports, std::vector<std::size_t>{kFitPointsPerReport})
         << "no point after the cancel";

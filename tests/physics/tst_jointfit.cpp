@@ -108,7 +108,7 @@ TEST(JointFit, RecoversTheSiliconSampleAndSharpensTheCompensation) {
     ASSERT_EQ(data.points.size(), 30u);
     ASSERT_TRUE(data.has[static_cast<std::size_t>(HallColumn::HallMobility)]);
     const SampleFit joint = FitSample(data, FreeParameters({"ed1", "nd1", "na1", "mu_l300_n"}));
-    ASSERT_EQ(joint.result.status, FitStatus::Converged) << joint.result.message;
+    ASSERT_EQ(joint.result.status, FitStatus::Converged) << joint.result.message();
     EXPECT_TRUE(joint.result.errorsScaled);
     const std::map<std::string, long double> truth = {
         {"ed1", 45}, {"nd1", 1e17L}, {"na1", 3e16L}, {"mu_l300_n", 1430}};
@@ -121,7 +121,7 @@ TEST(JointFit, RecoversTheSiliconSampleAndSharpensTheCompensation) {
     HallData densities = data;
     densities.has = {};
     const SampleFit alone = FitSample(densities, FreeParameters({"ed1", "nd1", "na1"}));
-    ASSERT_EQ(alone.result.status, FitStatus::Converged) << alone.result.message;
+    ASSERT_EQ(alone.result.status, FitStatus::Converged) << alone.result.message();
     EXPECT_LT(joint.acceptorRelativeError, alone.acceptorRelativeError / 2)
         << "the mobility should pin the compensation down";
     std::printf("acceptor density: joint fit %.2Lf %%, n_H alone %.2Lf %% (standard errors)\n",
@@ -152,7 +152,7 @@ TEST(JointFit, AgreesWithAnIndependentScipyFit) {
     const SampleFit joint =
         FitSample(ReadHallDataFile(tessmar::physics::test::DataFile(kSynthetic)),
                   FreeParameters({"ed1", "nd1", "na1", "mu_l300_n"}));
-    ASSERT_EQ(joint.result.status, FitStatus::Converged) << joint.result.message;
+    ASSERT_EQ(joint.result.status, FitStatus::Converged) << joint.result.message();
     for (const FitEstimate &e : joint.result.estimates) {
         const auto [value, sigma] = scipy.at(e.name);
         std::printf("%s: %s +- %s, scipy %s +- %s\n", e.name.c_str(), Show(e.value).c_str(),
@@ -178,13 +178,13 @@ TEST(JointFit, RecoversThePTypeSampleFromResistivityAndHallCoefficient) {
                      {Level(LevelKind::Acceptor, 38, 1.2e16L), Level(LevelKind::Donor, 45, 3e15L)}};
     request.free = FreeParameters({"ea1", "na1", "nd1"});
     const FitResult fit = FitModel(request);
-    ASSERT_EQ(fit.status, FitStatus::Converged) << fit.message;
+    ASSERT_EQ(fit.status, FitStatus::Converged) << fit.message();
     const std::map<std::string, long double> truth = {{"ea1", 45}, {"na1", 1e16L}, {"nd1", 2e15L}};
     for (const FitEstimate &e : fit.estimates)
         EXPECT_LE(std::fabs(e.value - truth.at(e.name)), kStandardErrors * e.sigma)
             << e.name << " = " << Show(e.value) << " +- " << Show(e.sigma) << ", truth "
             << Show(truth.at(e.name));
-    EXPECT_TRUE(fit.warnings.empty()) << fit.warnings.front();
+    EXPECT_TRUE(fit.warnings().empty()) << fit.warnings().front();
 }
 
 // The standard errors say how far the estimates scatter: over kSeeds noisy
@@ -218,7 +218,7 @@ TEST(JointFit, StandardErrorsMatchTheScatterOverSeeds) {
         request.model = truth;
         request.free = free;
         const FitResult fit = FitModel(request);
-        ASSERT_EQ(fit.status, FitStatus::Converged) << "seed " << seed << ": " << fit.message;
+        ASSERT_EQ(fit.status, FitStatus::Converged) << "seed " << seed << ": " << fit.message();
         for (std::size_t j = 0; j < free.size(); ++j) {
             sums[j] += fit.estimates[j].value;
             squares[j] += fit.estimates[j].value * fit.estimates[j].value;

@@ -369,10 +369,10 @@ void FitDialog::FitFinished() {
             applyButton_->setEnabled(true);
             break;
         case physics::FitStatus::NotConverged:
-            ShowStatus(tr("フィットが収束しませんでした。値は適用できません: ") +
-                           (result->messageText ? i18n::Translate(*result->messageText)
-                                                : QString::fromStdString(result->message)),
-                       true);
+            ShowStatus(
+                tr("フィットが収束しませんでした。値は適用できません: ") +
+                    (result->messageText ? i18n::Translate(*result->messageText) : QString()),
+                true);
             break;
         case physics::FitStatus::Cancelled:
             ShowStatus(tr("フィットを中止しました（反復 %1 回の時点の値。標準誤差と"
@@ -428,14 +428,10 @@ void FitDialog::ShowResult(const physics::FitResult &result) {
             .arg(result.dof)
             .arg(static_cast<double>(result.reducedChi2), 0, 'g', 5)
             .arg(result.errorsScaled ? tr("（誤差は χ²/自由度 で換算）") : QString()));
-    // The engine's warnings in the language installed; the written ones
-    // when it gave no catalogue texts.
+    // The engine's warnings in the language installed.
     QStringList warnings;
     for (const MessageText &warning : result.warningTexts)
         warnings << i18n::Translate(warning);
-    if (result.warningTexts.empty())
-        for (const std::string &warning : result.warnings)
-            warnings << QString::fromStdString(warning);
     warnings_->setPlainText(warnings.isEmpty() ? tr("（なし）") : warnings.join(QLatin1Char('\n')));
     ShowResiduals(result);
 }
